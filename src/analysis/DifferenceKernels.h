@@ -1,0 +1,18 @@
+#pragma once
+
+// The per-instruction-set kernels behind DifferenceTableFast (x86 only): each writes
+// minSums[j] = sum over b = 0..N of min(x[b], x[b + j]) for j = 0..N, from a window padded with at
+// least 32 samples past index 2N. A caller must check that the CPU has the instruction set first.
+
+#include <cstdint>
+
+namespace corvale::detail {
+
+using MinSumKernel = void (*)(const std::int16_t* x, std::int32_t N, std::int32_t* minSums);
+
+void MinSumsSse2(const std::int16_t* x, std::int32_t N, std::int32_t* minSums);
+void MinSumsAvx2(const std::int16_t* x, std::int32_t N, std::int32_t* minSums);
+void MinSumsAvx512(const std::int16_t* x, std::int32_t N, std::int32_t* minSums);
+void MinSumsAvx512Vnni(const std::int16_t* x, std::int32_t N, std::int32_t* minSums);
+
+} // namespace corvale::detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TuningMeterControl.h"
+
+#include <optional>
+#include <vector>
+
+namespace corvale::testing {
+
+// Records every call the program makes on the meter.
+class FakeMeter : public TuningMeterControl {
+public:
+    void TuningFreq(const std::int16_t& referenceHz) override { references.push_back(referenceHz); }
+    void ShowFrequency(float frequencyHz) override { frequencies.push_back(frequencyHz); }
+
+    std::vector<std::int16_t> references;
+    std::vector<float> frequencies;
+};
+
+} // namespace corvale::testing

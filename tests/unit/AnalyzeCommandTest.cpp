@@ -1,0 +1,166 @@
+#include "AnalyzeCommand.h"
+#include "TestSignals.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalyzeCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("corvale-analyze-" + std::to_string(::getpid()) + "-"
+                                           + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string writeSound(const std::string& name, const std::vector<std::int16_t>& samples, int format,
+                           int channels = 1, int rate = 44100)
+    {
+        const std::string path = (dir / name).string();
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = format;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+        if (file) {
+            sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+            sf_close(file);
+        }
+        return path;
+    }
+
+    int run(std::vector<std::string> args)
+    {
+        out.str({});
+        err.str({});
+        return RunAnalyzeCommand(args, out, err);
+    }
+
+    std::vector<std::string> outputLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(AnalyzeCommandTest, PrintsOneLinePerBlockIncludingAShortLastOne)
+{
+    auto samples = testing::sine(329.63, 8000.0, 4410 * 3 + 100);
+    std::fill(samples.begin() + 4410, samples.begin() + 2 * 4410, std::int16_t{0});
+    const std::string path = writeSound("tone.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+
+    ASSERT_EQ(run({path}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(outputLines(), (std::vector<std::string>{"block,gate,frequency", "1,1,327.88104", "2,0,0",
+                                                       "3,1,327.88104", "4,1,0"}));
+}
+
+TEST_F(AnalyzeCommandTest, OptionsSetTheNoiseLevelAndBlockSize)
+{
+    const std::string path = writeSound("tone.wav", testing::sine(329.63, 8000.0, 6000),
+                                        SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(run({"--noise-level", "8000", path}), 0);
+    EXPECT_EQ(outputLines(), (std::vector<std::string>{"block,gate,frequency", "1,0,0", "2,0,0"}));
+
+    // Blocks of 3000 samples are still long enough for the estimator's 2997.
+    ASSERT_EQ(run({path, "--block-samples", "3000"}), 0);
+    EXPECT_EQ(outputLines(), (std::vector<std::string>{"block,gate,frequency", "1,1,327.88104", "2,1,327.88104"}));
+}
+
+TEST_F(AnalyzeCommandTest, FrequenciesReadBackAsTheSameFloat)
+{
+    const std::string path = writeSound("lowe.wav", testing::sine(82.41), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(run({path}), 0);
+    const auto lines = outputLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::stof(lines[1].substr(4)), 82.276123f);
+}
+
+struct BadFile {
+    const char* name;
+    const char* problem; // a word the message must hold
+};
+
+class UnusableFiles : public AnalyzeCommandTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnusableFiles, GiveOneLineOnErrorAndExitStatus2)
+{
+    const std::string which = GetParam().name;
+    const std::vector<std::int16_t> samples(5000, 100);
+    std::string path = (dir / "file.wav").string();
+    if (which == "Stereo")
+        path = writeSound("file.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2);
+    else if (which == "Rate48000")
+        path = writeSound("file.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 48000);
+    else if (which == "Float")
+        path = writeSound("file.wav", samples, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    else if (which == "Pcm24")
+        path = writeSound("file.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_24);
+    else if (which == "NotAudio")
+        std::ofstream(path) << "this is not a sound file\n";
+    else if (which == "Folder")
+        fs::create_directory(path);
+    // "Missing": nothing is written.
+
+    EXPECT_EQ(run({path}), 2);
+    EXPECT_EQ(out.str(), "");
+    const std::string message = err.str();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFiles,
+                         ::testing::Values(BadFile{"Stereo", "2 channels"}, BadFile{"Rate48000", "48000 Hz"},
+                                           BadFile{"Float", "16-bit PCM"}, BadFile{"Pcm24", "16-bit PCM"},
+                                           BadFile{"NotAudio", "cannot read"}, BadFile{"Missing", "cannot read"},
+                                           BadFile{"Folder", "cannot read"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadOptions {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class BadCommandLines : public AnalyzeCommandTest, public ::testing::WithParamInterface<BadOptions> {};
+
+TEST_P(BadCommandLines, PrintTheUsageAndExitStatus2)
+{
+    EXPECT_EQ(run(GetParam().args), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("usage: corvale-analyze"), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadCommandLines,
+    ::testing::Values(BadOptions{"NoFile", {}}, BadOptions{"TwoFiles", {"a.wav", "b.wav"}},
+                      BadOptions{"UnknownOption", {"--loud", "a.wav"}},
+                      BadOptions{"MissingValue", {"a.wav", "--noise-level"}},
+                      BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
+                      BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
+                      BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
+                      BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvale

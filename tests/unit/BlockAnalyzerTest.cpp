@@ -1,0 +1,109 @@
+#include "BlockAnalyzer.h"
+#include "DetectPitch.h"
+#include "FakeMeter.h"
+#include "FakeSampleSource.h"
+#include "TestSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace corvale {
+namespace {
+
+class BlockAnalyzerTest : public ::testing::Test {
+protected:
+    BlockAnalyzerTest()
+        : analyzer(source, meter, [this](const std::string& text) { panel.push_back(text); })
+    {
+        analyzer.setNoiseLevel(500);
+    }
+
+    testing::FakeSampleSource source;
+    testing::FakeMeter meter;
+    std::vector<std::string> panel;
+    BlockAnalyzer analyzer;
+};
+
+TEST_F(BlockAnalyzerTest, CountsEveryBlockWhateverItHolds)
+{
+    source.push(testing::sine(329.63));
+    source.push(std::vector<std::int16_t>(4410, 0));
+    source.push({});
+    source.push({7});
+    source.push(testing::sine(30.0));
+    for (int i = 0; i < 5; ++i)
+        analyzer.REC_EndArrayRecord(i);
+    EXPECT_EQ(panel, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(source.fetches, 5);
+    EXPECT_EQ(analyzer.BlockCount(), 5);
+}
+
+TEST_F(BlockAnalyzerTest, HandsAPitchToTheMeter)
+{
+    source.push(testing::sine(329.63));
+    const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+    EXPECT_TRUE(outcome.gateOpen);
+    EXPECT_EQ(outcome.frequencyHz, 327.88104f);
+    EXPECT_EQ(meter.frequencies, std::vector<float>{327.88104f});
+}
+
+struct SkippedCase {
+    const char* name;
+    std::vector<std::int16_t> block;
+    bool gateOpen;
+};
+
+class SkippedBlocks : public BlockAnalyzerTest, public ::testing::WithParamInterface<SkippedCase> {};
+
+TEST_P(SkippedBlocks, LeaveTheMeterAlone)
+{
+    source.push(GetParam().block);
+    const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+    EXPECT_EQ(outcome.gateOpen, GetParam().gateOpen);
+    EXPECT_EQ(outcome.frequencyHz, 0.0f);
+    EXPECT_TRUE(meter.frequencies.empty());
+    EXPECT_EQ(panel, std::vector<std::string>{"1"});
+}
+
+std::vector<std::int16_t> loudOnlyLate()
+{
+    auto block = testing::sine(329.63, 20000.0);
+    std::fill(block.begin(), block.begin() + 1103, std::int16_t{0});
+    return block;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SkippedBlocks,
+    ::testing::Values(SkippedCase{"FailedFetch", {}, false},
+                      SkippedCase{"OneSample", {30000}, false},
+                      SkippedCase{"Quiet", testing::sine(329.63, 400.0), false},
+                      SkippedCase{"LoudOnlyAfterTheFirstQuarter", loudOnlyLate(), false},
+                      // Gated, but too short for the estimator's two windows.
+                      SkippedCase{"ShortLoudBlock", testing::sine(329.63, 8000.0, 2 * kWindowLength), true},
+                      SkippedCase{"NoPitchFound", testing::sine(30.0), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BlockAnalyzerTest, SliderPositionBecomesTheNoiseLevelFromTheNextBlock)
+{
+    source.push(testing::sine(329.63, 1500.0));
+    source.push(testing::sine(329.63, 1500.0));
+    EXPECT_TRUE(analyzer.REC_EndArrayRecord().gateOpen);
+    analyzer.Slider1Change(2000);
+    EXPECT_EQ(analyzer.NoiseLevel(), 2000);
+    EXPECT_FALSE(analyzer.REC_EndArrayRecord().gateOpen);
+}
+
+TEST_F(BlockAnalyzerTest, CountStartsAgainAtOneAfterTheLargest32BitValue)
+{
+    analyzer.setBlockCount(std::numeric_limits<std::int32_t>::max() - 1);
+    analyzer.REC_EndArrayRecord();
+    analyzer.REC_EndArrayRecord();
+    analyzer.REC_EndArrayRecord();
+    EXPECT_EQ(panel, (std::vector<std::string>{"2147483647", "1", "2"}));
+}
+
+} // namespace
+} // namespace corvale

@@ -1,0 +1,105 @@
+#include "AnalyzeCommand.h"
+
+#include "BlockAnalyzer.h"
+#include "FrequencySink.h"
+#include "WavBlockSource.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+namespace corvale {
+
+namespace {
+
+constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] FILE.wav";
+constexpr std::int32_t kMaxBlockSamples = 1 << 24;
+
+class NullMeter : public FrequencySink {
+public:
+    void ShowFrequency(float) override {}
+};
+
+std::optional<std::int64_t> parseInteger(const std::string& text)
+{
+    std::int64_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+int usageError(std::ostream& err, const std::string& problem)
+{
+    err << "corvale-analyze: " << problem << '\n' << kUsage << '\n';
+    return 2;
+}
+
+std::string formatFrequency(float hz)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hz);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::int64_t noiseLevel = 500;
+    std::int64_t blockSamples = 4410;
+    std::optional<std::string> path;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--noise-level" || arg == "--block-samples") {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + " needs a value");
+            const auto value = parseInteger(args[++i]);
+            if (arg == "--noise-level") {
+                if (!value || *value < std::numeric_limits<std::int16_t>::min()
+                    || *value > std::numeric_limits<std::int16_t>::max())
+                    return usageError(err, "--noise-level takes a whole number from -32768 to 32767, not '" + args[i] + "'");
+                noiseLevel = *value;
+            } else {
+                if (!value || *value < 1 || *value > kMaxBlockSamples)
+                    return usageError(err, "--block-samples takes a whole number from 1 to "
+                                               + std::to_string(kMaxBlockSamples) + ", not '" + args[i] + "'");
+                blockSamples = *value;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError(err, "unknown option '" + arg + "'");
+        } else if (path) {
+            return usageError(err, "only one file can be analysed at a time");
+        } else {
+            path = arg;
+        }
+    }
+    if (!path)
+        return usageError(err, "no file given");
+
+    WavBlockSource source;
+    if (!source.open(*path)) {
+        err << "corvale-analyze: " << *path << ": " << source.error() << '\n';
+        return 2;
+    }
+
+    NullMeter meter;
+    BlockAnalyzer analyzer(source, meter, {});
+    analyzer.setNoiseLevel(static_cast<std::int16_t>(noiseLevel));
+
+    out << "block,gate,frequency\n";
+    while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
+        const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+        out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ','
+            << formatFrequency(outcome.frequencyHz) << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace corvale
