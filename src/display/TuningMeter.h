@@ -1,0 +1,59 @@
+#pragma once
+
+#include "NeedleFilter.h"
+#include "TuningMeterControl.h"
+#include "TuningReading.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace corvale {
+
+// The tuning meter: the nearest note with its octave, the deviation in cents on a -50..+50 scale
+// with a needle and an in-tune zone, the measured frequency and the reference pitch. The needle
+// moves through a NeedleFilter and eases to its place; some time after the last reading the
+// display dims but keeps the note. Idle, it runs no timer and paints nothing.
+class TuningMeter : public QWidget, public TuningMeterControl {
+    Q_OBJECT
+public:
+    // The size the meter is designed for; it paints in this logical space at any size.
+    static constexpr int kLogicalWidth = 289;
+    static constexpr int kLogicalHeight = 193;
+    // Deviation within which a string counts as in tune.
+    static constexpr double kInTuneCents = 5.0;
+
+    explicit TuningMeter(QWidget* parent = nullptr);
+
+    void TuningFreq(const std::int16_t& referenceHz) override;
+    void ShowFrequency(float frequencyHz) override;
+
+    double referenceHz() const { return m_referenceHz; }
+    const std::optional<TuningReading>& lastReading() const { return m_reading; }
+    double needleCents() const { return m_needleCents; }
+    double targetCents() const { return m_targetCents; }
+    bool isDimmed() const { return m_dimmed; }
+    bool isAnimating() const { return m_animation.isActive(); }
+    void setHoldTime(int milliseconds) { m_hold.setInterval(milliseconds); }
+
+    QSize sizeHint() const override { return {kLogicalWidth, kLogicalHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void stepNeedle();
+    void dim();
+
+    double m_referenceHz = 440.0;
+    std::optional<TuningReading> m_reading;
+    NeedleFilter m_filter;
+    double m_targetCents = 0.0;
+    double m_needleCents = 0.0;
+    bool m_dimmed = false;
+    QTimer m_animation;
+    QTimer m_hold;
+};
+
+} // namespace corvale

@@ -1,0 +1,58 @@
+#include "TuningReading.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace corvale {
+
+namespace {
+constexpr std::array<const char*, 12> kNoteNames = {"C", "C#", "D", "D#", "E", "F",
+                                                    "F#", "G", "G#", "A", "A#", "B"};
+}
+
+double EffectiveReference(std::int16_t referenceHz)
+{
+    if (referenceHz < 220 || referenceHz > 880)
+        return 440.0;
+    return referenceHz;
+}
+
+TuningReading ReadingFor(float frequencyHz, double referenceHz)
+{
+    TuningReading reading;
+    reading.frequencyHz = frequencyHz;
+    reading.referenceHz = referenceHz;
+    const double semitonesFromA4 = 12.0 * std::log2(static_cast<double>(frequencyHz) / referenceHz);
+    const double nearest = std::round(semitonesFromA4);
+    reading.midiNote = 69 + static_cast<int>(nearest);
+    reading.cents = (semitonesFromA4 - nearest) * 100.0;
+    const int pitchClass = ((reading.midiNote % 12) + 12) % 12;
+    reading.noteName = kNoteNames[static_cast<std::size_t>(pitchClass)];
+    reading.octave = (reading.midiNote - pitchClass) / 12 - 1;
+    return reading;
+}
+
+std::string FormatCents(double cents)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%+.1f", cents);
+    std::string text = buffer;
+    if (text == "+0.0" || text == "-0.0")
+        return "0.0";
+    return text;
+}
+
+std::string NoteLabel(const TuningReading& reading)
+{
+    return reading.noteName + std::to_string(reading.octave);
+}
+
+std::string DescribeReading(const TuningReading& reading)
+{
+    char frequency[32];
+    std::snprintf(frequency, sizeof frequency, "%.2f", static_cast<double>(reading.frequencyHz));
+    return NoteLabel(reading) + ", " + FormatCents(reading.cents) + " cents, " + frequency + " Hz";
+}
+
+} // namespace corvale

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvale {
+
+// What the meter reads for one measured frequency: the nearest note of equal temperament
+// (A4 = the reference pitch) and how far the frequency is from it in cents.
+struct TuningReading {
+    int midiNote = 0;          // 69 is A4
+    std::string noteName;      // "E", "F#", ...
+    int octave = 0;            // scientific pitch notation: middle C is C4
+    double cents = 0.0;        // -50 to +50
+    float frequencyHz = 0.0f;
+    double referenceHz = 440.0;
+};
+
+// A reference pitch the meter can work with: anything outside 220 to 880 Hz (an octave either
+// side of concert pitch), 0 and negative values included, falls back to 440 Hz.
+double EffectiveReference(std::int16_t referenceHz);
+
+// frequencyHz must be greater than 0.
+TuningReading ReadingFor(float frequencyHz, double referenceHz);
+
+// "E4, -9.2 cents, 327.88 Hz": the reading as one line of text, for assistive technology.
+std::string DescribeReading(const TuningReading& reading);
+
+// The note's name with its octave, "E2".
+std::string NoteLabel(const TuningReading& reading);
+
+// Cents with one decimal and a sign: "-9.2", "+3.0", "0.0".
+std::string FormatCents(double cents);
+
+} // namespace corvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvale {
+
+using MidiHandle = std::uint32_t;
+
+// The platform's MIDI output, in the shape of the classic short-message API: open the default
+// synthesiser with no callback, send 32-bit short messages, close. Results are 0 for success and a
+// non-zero error code otherwise. Sends and closes on a handle that is not open fail harmlessly.
+class MidiOutDevice {
+public:
+    virtual ~MidiOutDevice() = default;
+    virtual std::uint32_t midiOutOpen(MidiHandle* handle) = 0;
+    virtual std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) = 0;
+    virtual std::uint32_t midiOutClose(MidiHandle handle) = 0;
+};
+
+} // namespace corvale

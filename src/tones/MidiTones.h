@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MidiOutDevice.h"
+
+#include <cstdint>
+
+namespace corvale {
+
+// The main window's one MIDI output: opened once at load with the guitar sound selected, used by
+// the string buttons and the repeat timer, closed once at unload. MIDI problems are never shown:
+// without an output everything works and nothing sounds.
+class MidiTones {
+public:
+    static constexpr std::int16_t kNoteOn = 144;       // 0x90, channel 1
+    static constexpr std::int16_t kProgramChange = 192; // 0xC0, channel 1
+    static constexpr std::int16_t kGuitarProgram = 26;  // jazz electric guitar, counted from 0
+    static constexpr std::int16_t kVelocity = 100;
+
+    explicit MidiTones(MidiOutDevice& device);
+
+    // status + note * 256 + velocity * 65536: status byte lowest, the top byte 0.
+    static std::uint32_t PackShortMessage(std::int16_t status, std::int16_t data1, std::int16_t data2);
+
+    void OpenMidiOut();
+    void SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut, std::int16_t MidiVelOut);
+    void CloseMidiOut();
+
+    MidiHandle hMidiOut() const { return m_hMidiOut; }
+    MidiHandle hMidiPlay() const { return m_hMidiPlay; }
+
+private:
+    MidiOutDevice& m_device;
+    MidiHandle m_hMidiOut = 0;
+    MidiHandle m_hMidiPlay = 0;
+};
+
+} // namespace corvale

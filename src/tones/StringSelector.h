@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace corvale {
+
+class MidiTones;
+
+enum class Arrow { Up, Down };
+
+// Where the marker arrows are drawn: the window moves and shows them.
+class ArrowView {
+public:
+    virtual ~ArrowView() = default;
+    virtual void moveArrow(Arrow arrow, int leftTwips, int topTwips) = 0;
+    virtual void setArrowVisible(Arrow arrow, bool visible) = 0;
+};
+
+struct GuitarString {
+    const char* caption;
+    std::int16_t midiNote;
+    Arrow arrow;   // the arrow that points at this string's peg
+    int leftTwips; // where that arrow goes, in the window's client area
+    int topTwips;
+};
+
+// Standard tuning, string 1 (the low E) first. The upper pegs of the headstock belong to strings
+// 1 to 3 and are marked from above; the lower ones to 4 to 6, marked from below.
+inline constexpr std::array<GuitarString, 6> kGuitarStrings = {{
+    {"E (String #1 - Top String)", 40, Arrow::Down, 9580, 4600},
+    {"A (String #2)", 45, Arrow::Down, 10000, 4610},
+    {"D (String #3)", 50, Arrow::Down, 10420, 4620},
+    {"G (String #4)", 55, Arrow::Up, 10380, 6600},
+    {"B (String #5)", 59, Arrow::Up, 9960, 6480},
+    {"E (String #6 - Bottom String)", 64, Arrow::Up, 9540, 6420},
+}};
+
+// The six string buttons: a mouse press plays the string's note for as long as it is held, makes
+// it the current string (MidiNote, which the repeat timer plays) and points an arrow at its peg.
+class StringSelector {
+public:
+    StringSelector(ArrowView& arrows, MidiTones& tones);
+
+    // The initial state, in two steps the window's load runs apart: both arrows hidden (the up
+    // arrow first), then MidiNote 40. Neither plays anything.
+    void HideArrows();
+    void ResetNote();
+    // A press (any mouse button) on the button of string index 0..5.
+    void Press(std::size_t stringIndex);
+    // The release of that press, wherever the pointer is then.
+    void Release();
+
+    std::int16_t MidiNote() const { return m_midiNote; }
+
+private:
+    ArrowView& m_arrows;
+    MidiTones& m_tones;
+    std::int16_t m_midiNote = 0;
+};
+
+} // namespace corvale

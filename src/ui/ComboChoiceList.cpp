@@ -1,0 +1,34 @@
+#include "ComboChoiceList.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace corvale {
+
+ComboChoiceList::ComboChoiceList(QComboBox& box)
+    : m_box(box)
+{
+}
+
+void ComboChoiceList::clear()
+{
+    const QSignalBlocker block(&m_box);
+    m_box.clear();
+}
+
+void ComboChoiceList::addItem(const std::string& text)
+{
+    const QSignalBlocker block(&m_box);
+    m_box.addItem(QString::fromStdString(text));
+    // QComboBox selects its first entry by itself; the list has no selection until one is made.
+    if (m_box.count() == 1)
+        m_box.setCurrentIndex(-1);
+}
+
+void ComboChoiceList::showSelected(int position)
+{
+    const QSignalBlocker block(&m_box);
+    m_box.setCurrentIndex(position);
+}
+
+} // namespace corvale

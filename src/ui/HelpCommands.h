@@ -1,0 +1,40 @@
+#pragma once
+
+#include "HelpWindow.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace corvale {
+
+class frmMain;
+
+// Help > Contents and Help > Search For Help On...: the same steps, with a different request to
+// the help viewer.
+class HelpCommands {
+public:
+    static constexpr const char* kNoHelp =
+        "Unable to display Help Contents. There is no Help associated with this project.";
+
+    using MessageBox = std::function<void(const QString& text, QMessageBox::Icon icon)>;
+    HelpCommands(QString helpFile, frmMain& owner, MessageBox messageBox);
+
+    void showContents();
+    // The keyword index, with an empty keyword.
+    void showSearch();
+
+    HelpWindow* window() const { return m_window; }
+
+private:
+    HelpWindow* viewer();
+
+    QString m_helpFile;
+    frmMain& m_owner;
+    MessageBox m_messageBox;
+    QPointer<HelpWindow> m_window;
+};
+
+} // namespace corvale

@@ -1,0 +1,149 @@
+#include "HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace corvale {
+
+namespace {
+
+// Shows pages straight out of the compressed help file.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(QHelpEngine* engine, QWidget* parent)
+        : QTextBrowser(parent)
+        , m_engine(engine)
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl& url) override
+    {
+        if (url.scheme() == QLatin1String("qthelp"))
+            return m_engine->fileData(url);
+        return QTextBrowser::loadResource(type, url);
+    }
+
+private:
+    QHelpEngine* m_engine;
+};
+
+} // namespace
+
+HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache)) {
+        *error = QStringLiteral("The help viewer cannot keep its index in \"%1\".").arg(cache);
+        return nullptr;
+    }
+    auto* engine = new QHelpEngine(cache + QStringLiteral("/help.qhc"));
+    if (!engine->setupData()) {
+        *error = engine->error();
+        delete engine;
+        return nullptr;
+    }
+
+    QString problem;
+    const QString ns = QHelpEngineCore::namespaceName(helpFile);
+    if (ns.isEmpty()) {
+        problem = QStringLiteral("The help file \"%1\" could not be opened: %2")
+                      .arg(helpFile, QFileInfo::exists(helpFile) ? QStringLiteral("it is not a help file")
+                                                                  : QStringLiteral("it does not exist"));
+    } else {
+        // A rebuilt or moved help file replaces the one registered before.
+        if (engine->registeredDocumentations().contains(ns)
+            && QFileInfo(engine->documentationFileName(ns)) != QFileInfo(helpFile))
+            engine->unregisterDocumentation(ns);
+        if (!engine->registeredDocumentations().contains(ns) && !engine->registerDocumentation(helpFile))
+            problem = QStringLiteral("The help file \"%1\" could not be opened: %2").arg(helpFile, engine->error());
+    }
+    return new HelpWindow(engine, helpFile, problem);
+}
+
+HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QString& problem)
+    : QWidget(nullptr, Qt::Window)
+    , m_engine(engine)
+    , m_helpFile(helpFile)
+    , m_namespace(QHelpEngineCore::namespaceName(helpFile))
+    , m_problem(problem)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Corvale Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(760, 520);
+    m_engine->setParent(this);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("helpTabs"));
+    m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("&Contents"));
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    m_keyword = new QLineEdit;
+    m_keyword->setObjectName(QStringLiteral("helpKeyword"));
+    m_keyword->setPlaceholderText(QStringLiteral("Type a keyword"));
+    m_keyword->setAccessibleName(QStringLiteral("Keyword"));
+    indexLayout->addWidget(m_keyword);
+    indexLayout->addWidget(m_engine->indexWidget());
+    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+
+    m_page = new HelpBrowser(m_engine, this);
+    m_page->setObjectName(QStringLiteral("helpPage"));
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_page);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
+            [this](const QUrl& link) { m_page->setSource(link); });
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { m_page->setSource(link.url); });
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString&) {
+                if (!links.isEmpty())
+                    m_page->setSource(links.first().url);
+            });
+    connect(m_keyword, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
+    connect(m_keyword, &QLineEdit::returnPressed, m_engine->indexWidget(), &QHelpIndexWidget::activateCurrentItem);
+
+    if (!m_problem.isEmpty())
+        m_page->setPlainText(m_problem);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::showContents()
+{
+    m_tabs->setCurrentIndex(0);
+    if (m_problem.isEmpty())
+        m_page->setSource(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(m_namespace)));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::showIndex(const QString& keyword)
+{
+    m_tabs->setCurrentIndex(1);
+    m_keyword->setText(keyword);
+    m_engine->indexWidget()->filterIndices(keyword);
+    show();
+    raise();
+    activateWindow();
+    m_keyword->setFocus();
+}
+
+} // namespace corvale

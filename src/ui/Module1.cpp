@@ -1,0 +1,39 @@
+#include "Module1.h"
+
+#include "Backends.h"
+#include "Config.h"
+#include "QSettingsStore.h"
+#include "SignalBridge.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace corvale {
+
+int Module1::Main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvale"));
+    QApplication::setOrganizationName(QStringLiteral("Corvale"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+
+    QSettingsStore settings;
+    frmMainServices services;
+    services.makeRecorder = &MakeRecorder;
+    services.midiOut = MakeMidiOut();
+    services.settings = &settings;
+    services.helpFile = QStringLiteral(CORVALE_HELP_FILE);
+
+    // The one reference to the main window, for the whole run.
+    auto main = std::make_unique<frmMain>(std::move(services));
+    SignalBridge bridge;
+    QObject::connect(&bridge, &SignalBridge::terminationRequested, main.get(), [&main] { main->close(); });
+
+    main->Form_Load();
+    main->show();
+    return app.exec();
+}
+
+} // namespace corvale

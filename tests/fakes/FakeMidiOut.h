@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MidiOutDevice.h"
+#include "TraceLog.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace corvale::testing {
+
+// A MIDI output that opens (or fails to) as told and records every message sent to an open handle.
+class FakeMidiOut : public MidiOutDevice {
+public:
+    explicit FakeMidiOut(TraceLog& trace, bool opens = true)
+        : m_trace(trace)
+        , m_opens(opens)
+    {
+    }
+
+    std::uint32_t midiOutOpen(MidiHandle* handle) override
+    {
+        m_trace.add("MIDI.open");
+        if (!m_opens)
+            return 2;
+        *handle = kHandle;
+        m_open = true;
+        return 0;
+    }
+    std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) override
+    {
+        char text[48];
+        std::snprintf(text, sizeof text, "MIDI.send(%u,0x%08X)", handle, message);
+        m_trace.add(text);
+        if (!m_open || handle != kHandle)
+            return 5;
+        sent.push_back(message);
+        return 0;
+    }
+    std::uint32_t midiOutClose(MidiHandle handle) override
+    {
+        m_trace.add("MIDI.close(" + std::to_string(handle) + ")");
+        if (!m_open || handle != kHandle)
+            return 5;
+        m_open = false;
+        return 0;
+    }
+
+    static constexpr MidiHandle kHandle = 7;
+    std::vector<std::uint32_t> sent;
+
+private:
+    TraceLog& m_trace;
+    bool m_opens;
+    bool m_open = false;
+};
+
+} // namespace corvale::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SettingsStore.h"
+#include "TraceLog.h"
+
+#include <QMap>
+
+namespace corvale::testing {
+
+// An in-memory settings store that records every read and write.
+class FakeSettingsStore : public SettingsStore {
+public:
+    explicit FakeSettingsStore(TraceLog& trace)
+        : m_trace(trace)
+    {
+    }
+
+    QMap<QString, QString> values; // "Section/key" -> text
+    QString flushProblem;
+
+    QString ReadSetting(const QString&, const QString& section, const QString& key, const QString& fallback) override
+    {
+        m_trace.add("read " + (section + "/" + key).toStdString());
+        return values.value(section + "/" + key, fallback);
+    }
+    void WriteSetting(const QString&, const QString& section, const QString& key, const QString& text) override
+    {
+        m_trace.add("write " + (section + "/" + key).toStdString() + "=" + text.toStdString());
+        values[section + "/" + key] = text;
+    }
+    QString Flush() override { return flushProblem; }
+    QString Location() const override { return QStringLiteral("/fake/Corvale.conf"); }
+
+private:
+    TraceLog& m_trace;
+};
+
+} // namespace corvale::testing

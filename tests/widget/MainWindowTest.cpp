@@ -1,0 +1,337 @@
+#include "BlockAnalyzer.h"
+#include "MainWindowFixture.h"
+#include "TestSignals.h"
+#include "TuningMeter.h"
+#include "frmAbout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void menus();
+    void startsWithDefaultsFromAnEmptyStore();
+    void loadRunsItsStepsInOrder();
+    void unloadRunsItsStepsInOrder();
+    void unloadWhileMinimizedKeepsTheGeometry();
+    void storedValues_data();
+    void storedValues();
+    void storedRepeatPeriodIsCheckedDuringLoad();
+    void withoutASoundDeviceStartupStopsAfterTheDeviceList();
+    void aFailedWriteIsReported();
+    void statusBarStaysDockedAtAnyStoredSize();
+    void blocksAreCountedAndReachTheMeter();
+};
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char* name, const char* kind, int l, int t, int w, int h, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QRect(l, t, w, h)
+                            << QString::fromLatin1(text);
+    };
+    row("Command1", "QPushButton", 120, 120, 735, 375, "OFF");
+    row("stat_label", "QLabel", 960, 240, 1695, 255, "");
+    row("Frame1", "QGroupBox", 120, 540, 2775, 2910, "");
+    row("TuningMeter1", "corvale::TuningMeter", 3000, 600, 4335, 2895, "");
+    row("progress", "QProgressBar", 7440, 600, 135, 2895, "");
+    row("Frame2", "QGroupBox", 7680, 480, 3615, 3015, "");
+    row("guitar", "QLabel", 240, 3840, 10905, 4815, "");
+    row("down_arrow", "QLabel", 9360, 4680, 735, 870, "");
+    row("up_arrow", "QLabel", 9360, 6600, 735, 870, "");
+    row("Label4", "QLabel", 240, 240, 1215, 255, "Noise Filter:");
+    row("Slider1", "QSlider", 240, 480, 2295, 495, "");
+    row("Label1", "QLabel", 240, 1200, 1575, 255, "Sound Device:");
+    row("DeviceCombo", "QComboBox", 240, 1440, 2055, 315, "");
+    row("Label2", "QLabel", 240, 1920, 1455, 255, "Sound Input:");
+    row("Combo1", "QComboBox", 240, 2160, 2055, 315, "Combo2");
+    row("Option1", "QRadioButton", 240, 360, 2895, 375, "E (String #1 - Top String)");
+    row("Option2", "QRadioButton", 240, 720, 2895, 375, "A (String #2)");
+    row("Option3", "QRadioButton", 240, 1080, 2895, 375, "D (String #3)");
+    row("Option4", "QRadioButton", 240, 1440, 2895, 375, "G (String #4)");
+    row("Option5", "QRadioButton", 240, 1800, 2895, 375, "B (String #5)");
+    row("Option6", "QRadioButton", 240, 2160, 2895, 375, "E (String #6 - Bottom String)");
+    row("Check1", "QCheckBox", 240, 2640, 1815, 255, "Repeat sound every");
+    row("Text1", "QLineEdit", 2040, 2640, 375, 285, "15");
+    row("Label3", "QLabel", 2520, 2640, 615, 255, "seconds");
+}
+
+// The controls as designed, before the load handler changes any of them.
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+
+    MainWindowFixture f;
+    f.devices.clear();
+    frmMain& w = f.create();
+    auto* widget = w.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                       qRound(twips.height() / 15.0));
+    QCOMPARE(widget->geometry(), pixels);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto* label = qobject_cast<QLabel*>(widget); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        QCOMPARE(edit->text(), text);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !text.isEmpty())
+        QCOMPARE(combo->currentText(), text);
+    QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty() || qobject_cast<QGroupBox*>(widget),
+             qPrintable(name + " has no accessible name"));
+}
+
+void MainWindowTest::menus()
+{
+    MainWindowFixture f;
+    frmMain& w = f.create();
+    QStringList captions;
+    for (QAction* menu : w.menuBar()->actions()) {
+        captions << menu->menu()->objectName() + "=" + menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            captions << item->objectName() + "=" + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+    }
+    QCOMPARE(captions, QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
+                                    "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                                    "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-",
+                                    "mnuHelpAbout=&About "}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
+    QCOMPARE(w.sbStatusBar->height(), 18);
+}
+
+void MainWindowTest::startsWithDefaultsFromAnEmptyStore()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    QCOMPARE(w.pos(), QPoint(0, 0));
+    QCOMPARE(w.size(), QSize(770, 659));
+    QCOMPARE(w.TuningMeter1->referenceHz(), 440.0);
+    QCOMPARE(w.Slider1->value(), 500);
+    QCOMPARE(w.NoiseLevel(), 500);
+    QCOMPARE(w.Text1->text(), QStringLiteral("5"));
+    QCOMPARE(w.repeatTimer().interval(), 5000);
+    QVERIFY(!w.repeatTimer().isActive());
+    QVERIFY(!w.Check1->isChecked());
+    QVERIFY(w.Options[0]->isChecked());
+    QVERIFY(w.up_arrow->isHidden());
+    QVERIFY(w.down_arrow->isHidden());
+    QCOMPARE(w.MidiNote(), 40);
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("OFF"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("OFF"));
+    QCOMPARE(w.stat_label->text(), QString());
+    QVERIFY(w.mnuOff->isChecked());
+    QVERIFY(!w.mnuOn->isChecked());
+    QCOMPARE(w.DeviceCombo->count(), 2);
+    QCOMPARE(w.DeviceCombo->currentIndex(), 0);
+    QCOMPARE(w.Combo1->count(), 3);
+    QCOMPARE(w.Combo1->currentText(), QStringLiteral("Current input"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void MainWindowTest::loadRunsItsStepsInOrder()
+{
+    MainWindowFixture f;
+    f.devices = {{"Default", true, {"Current input"}}, {"USB Audio", true, {"Current input"}}};
+    f.load();
+    const std::vector<std::string> expected = {
+        "read Settings/MainLeft", "read Settings/MainTop", "read Settings/MainWidth", "read Settings/MainHeight",
+        // OpenMidiOut: close the unopened handle, open, program change 26 through hMidiOut.
+        "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
+        "read Startup/tuning_freq", "read Startup/noise_filter", "read Startup/repeat_sec",
+        // FillDeviceList and FillInputList.
+        "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
+        // Selecting entry 0 runs the device choice, which fills the inputs ...
+        "REC.SelectDevice(0)", "REC.InputCount", "REC.SelectInput(0)", "REC.InputActive(false)",
+        "REC.InputActive(false)", "REC.SelectInput(0)", "REC.InputActive(true)", "REC.SelectInput(0)",
+        "REC.InputActive(true)",
+        // ... and the fill of the inputs runs again.
+        "REC.InputCount", "REC.SelectInput(0)", "REC.InputActive(false)", "REC.InputActive(false)",
+        "REC.SelectInput(0)", "REC.InputActive(true)", "REC.SelectInput(0)", "REC.InputActive(true)",
+        // ConfigureRecorder.
+        "REC.SetFormat(44100,1)", "REC.BlockSizeForTime(100)", "REC.SetBlockSize(4410)", "REC.SetTimerInterval(50)"};
+    QCOMPARE(f.trace.calls, expected);
+}
+
+void MainWindowTest::unloadRunsItsStepsInOrder()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    w.Slider1->setValue(2500);
+    w.ToggleCapture();
+    QVERIFY(w.RecordOn());
+    f.trace.calls.clear();
+    w.close();
+    const std::vector<std::string> expected = {
+        "write Startup/noise_filter=2500", "write Startup/repeat_sec=5", "MIDI.close(7)", "REC.StopRecord",
+        "write Settings/MainLeft=0", "write Settings/MainTop=0", "write Settings/MainWidth=11550",
+        "write Settings/MainHeight=9885"};
+    QCOMPARE(f.trace.calls, expected);
+    QVERIFY(!f.store.values.contains("Startup/tuning_freq"));
+}
+
+void MainWindowTest::unloadWhileMinimizedKeepsTheGeometry()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.showMinimized();
+    QVERIFY(w.isMinimized());
+    f.trace.calls.clear();
+    w.close();
+    const std::vector<std::string> expected = {"write Startup/noise_filter=500", "write Startup/repeat_sec=5",
+                                               "MIDI.close(7)"};
+    QCOMPARE(f.trace.calls, expected);
+}
+
+void MainWindowTest::storedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("left off screen") << "Settings/MainLeft" << "-1200" << "x=-80";
+    QTest::newRow("left fraction") << "Settings/MainLeft" << "1507.5" << "x=100";
+    QTest::newRow("left not a number") << "Settings/MainLeft" << "left" << "x=0";
+    QTest::newRow("width") << "Settings/MainWidth" << "9000" << "width=600";
+    QTest::newRow("height not a number") << "Settings/MainHeight" << "tall" << "height=659";
+    QTest::newRow("reference 432") << "Startup/tuning_freq" << "432" << "reference=432";
+    QTest::newRow("reference too large") << "Startup/tuning_freq" << "40000" << "reference=440";
+    QTest::newRow("reference absurd") << "Startup/tuning_freq" << "0" << "reference=440";
+    QTest::newRow("noise 2000") << "Startup/noise_filter" << "2000" << "noise=2000";
+    QTest::newRow("noise half to even") << "Startup/noise_filter" << "440.5" << "noise=440";
+    QTest::newRow("noise past the slider") << "Startup/noise_filter" << "20000" << "noise=10000";
+    QTest::newRow("noise not a number") << "Startup/noise_filter" << "loud" << "noise=500";
+    QTest::newRow("repeat text kept") << "Startup/repeat_sec" << " 7 " << "repeat= 7 ";
+    QTest::newRow("repeat empty") << "Startup/repeat_sec" << "" << "repeat=";
+}
+
+void MainWindowTest::storedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, shows);
+
+    MainWindowFixture f;
+    f.store.values[key] = stored;
+    frmMain& w = f.load();
+    const QString what = shows.section('=', 0, 0);
+    const QString value = shows.section('=', 1);
+    if (what == "x")
+        QCOMPARE(w.x(), value.toInt());
+    else if (what == "width")
+        QCOMPARE(w.width(), value.toInt());
+    else if (what == "height")
+        QCOMPARE(w.height(), value.toInt());
+    else if (what == "reference")
+        QCOMPARE(w.TuningMeter1->referenceHz(), value.toDouble());
+    else if (what == "noise")
+        QCOMPARE(int(w.NoiseLevel()), value.toInt());
+    else if (what == "repeat")
+        QCOMPARE(w.Text1->text(), value);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void MainWindowTest::storedRepeatPeriodIsCheckedDuringLoad()
+{
+    MainWindowFixture f;
+    f.store.values["Startup/repeat_sec"] = "40";
+    frmMain& w = f.load();
+    QCOMPARE(f.messages, QStringList{"The number of seconds must be greater than zero and less than 32."});
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.repeatTimer().isActive());
+    QVERIFY(!w.Check1->isChecked());
+    // The message came while the settings were read, before the device lists were filled.
+    const auto& calls = f.trace.calls;
+    const auto message = std::find(calls.begin(), calls.end(),
+                                   "message The number of seconds must be greater than zero and less than 32.");
+    QVERIFY(message != calls.end());
+    QVERIFY(std::find(message, calls.end(), "REC.DeviceCount") != calls.end());
+}
+
+void MainWindowTest::withoutASoundDeviceStartupStopsAfterTheDeviceList()
+{
+    MainWindowFixture f;
+    f.devices.clear();
+    frmMain& w = f.load();
+    QCOMPARE(w.DeviceCombo->count(), 0);
+    QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo2"));
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("Status"));
+    QVERIFY(f.trace.only("REC.Set").empty());
+    QCOMPARE(f.trace.calls.back(), std::string("REC.DeviceCount"));
+    QVERIFY(f.messages.isEmpty());
+    // The switch still calls the unconfigured recorder.
+    w.ToggleCapture();
+    QCOMPARE(f.trace.calls.back(), std::string("REC.StartRecord"));
+}
+
+void MainWindowTest::aFailedWriteIsReported()
+{
+    MainWindowFixture f;
+    f.store.flushProblem = "Permission denied";
+    frmMain& w = f.load();
+    w.close();
+    QCOMPARE(f.messages,
+             QStringList{"Corvale could not save its settings to \"/fake/Corvale.conf\": Permission denied."});
+}
+
+void MainWindowTest::statusBarStaysDockedAtAnyStoredSize()
+{
+    for (const char* height : {"6000", "9885", "14000"}) {
+        MainWindowFixture f;
+        f.store.values["Settings/MainHeight"] = height;
+        f.store.values["Settings/MainWidth"] = "8000";
+        frmMain& w = f.load();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.sbStatusBar->geometry().bottom(), w.height() - 1);
+        QCOMPARE(w.sbStatusBar->width(), w.width());
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+    }
+}
+
+void MainWindowTest::blocksAreCountedAndReachTheMeter()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.ToggleCapture();
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("ON"));
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("1"));
+    QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("E4, -9.2 cents, 327.88 Hz"));
+    f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("2"));
+    w.ToggleCapture();
+    w.ToggleCapture();
+    f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("3"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
