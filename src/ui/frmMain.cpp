@@ -42,7 +42,10 @@ const QColor kGrey(192, 192, 192);
 
 QFont sansSerif(double pointSize, bool bold = false)
 {
-    // The design face; where it is missing, fontconfig's sans-serif stands in at the same size.
+    // The design face; where it is missing, an Arial-metric face keeps the captions inside their
+    // controls, and the platform's sans-serif stands in after that, at the same size.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
@@ -174,13 +177,11 @@ void frmMain::buildControls()
         auto* option = place<QRadioButton>(Frame2, name.c_str(), TwipsRect(240, 360 + 360 * static_cast<int>(i), 2895, 375));
         option->setText(QString::fromLatin1(kGuitarStrings[i].caption));
         option->setFont(sansSerif(9.75));
-        option->setAutoFillBackground(true);
         option->installEventFilter(this);
         Options[i] = option;
     }
     Check1 = place<QCheckBox>(Frame2, "Check1", TwipsRect(240, 2640, 1815, 255));
     Check1->setText(QStringLiteral("Repeat sound every"));
-    Check1->setAutoFillBackground(true);
     Text1 = place<QLineEdit>(Frame2, "Text1", TwipsRect(2040, 2640, 375, 285));
     Text1->setText(QStringLiteral("15"));
     Text1->setAccessibleName(QStringLiteral("Repeat period in seconds"));
@@ -296,7 +297,8 @@ void frmMain::updateClock()
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     panels[1]->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    panels[2]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    // Hours and minutes: the panel is refreshed once a minute.
+    panels[2]->setText(now.time().toString(locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss"))));
     // Wake at the next minute, not every second.
     const int msToNextMinute = 60000 - (now.time().second() * 1000 + now.time().msec());
     m_clockTimer.start(msToNextMinute + 50);
