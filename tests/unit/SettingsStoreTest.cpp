@@ -1,0 +1,151 @@
+#include "QSettingsStore.h"
+#include "SettingConversions.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace corvale {
+namespace {
+
+struct SingleCase {
+    const char* name;
+    const char* locale;
+    const char* text;
+    std::optional<float> value;
+};
+
+class ToSingle : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(ToSingle, FollowsTheLocale)
+{
+    EXPECT_EQ(TextToSingle(QString::fromUtf8(GetParam().text), QLocale(QString::fromLatin1(GetParam().locale))),
+              GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ToSingle,
+                         ::testing::Values(SingleCase{"Whole", "C", "11550", 11550.0f},
+                                           SingleCase{"Negative", "C", "-120", -120.0f},
+                                           SingleCase{"Point", "C", "12.5", 12.5f},
+                                           SingleCase{"GermanComma", "de_DE", "12,5", 12.5f},
+                                           SingleCase{"Word", "C", "wide", std::nullopt},
+                                           SingleCase{"Empty", "C", "", std::nullopt},
+                                           SingleCase{"BeyondFloat", "C", "1e39", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Int16Case {
+    const char* name;
+    const char* text;
+    std::optional<std::int16_t> value;
+};
+
+class ToInt16 : public ::testing::TestWithParam<Int16Case> {};
+
+TEST_P(ToInt16, RoundsHalfToEvenWithinRange)
+{
+    EXPECT_EQ(TextToInt16(QString::fromUtf8(GetParam().text), QLocale::c()), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ToInt16,
+                         ::testing::Values(Int16Case{"Plain", "440", std::int16_t{440}},
+                                           Int16Case{"HalfDown", "440.5", std::int16_t{440}},
+                                           Int16Case{"HalfUp", "441.5", std::int16_t{442}},
+                                           Int16Case{"Lowest", "-32768", std::int16_t{-32768}},
+                                           Int16Case{"Highest", "32767", std::int16_t{32767}},
+                                           Int16Case{"TooLarge", "32768", std::nullopt},
+                                           Int16Case{"TooSmall", "-32769", std::nullopt},
+                                           Int16Case{"HalfPastTheTop", "32767.5", std::nullopt},
+                                           Int16Case{"NotANumber", "loud", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToText, PlainDecimalsWithoutGroupSeparators)
+{
+    EXPECT_EQ(SingleToText(11550.0f, QLocale::c()), "11550");
+    EXPECT_EQ(SingleToText(-120.0f, QLocale::c()), "-120");
+    EXPECT_EQ(SingleToText(1234567.0f, QLocale(QStringLiteral("en_US"))), "1234567");
+    EXPECT_EQ(SingleToText(12.5f, QLocale(QStringLiteral("de_DE"))), "12,5");
+    EXPECT_EQ(Int16ToText(-120), "-120");
+}
+
+class QSettingsStoreTest : public ::testing::Test {
+protected:
+    QString file() const { return dir.filePath(QStringLiteral("Corvale/Corvale.conf")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(QSettingsStoreTest, WritesSectionsAndKeysAsSpelled)
+{
+    {
+        QSettingsStore store(file());
+        store.WriteSetting("Corvale", "Startup", "noise_filter", "500");
+        store.WriteSetting("Corvale", "Startup", "repeat_sec", " 40, or so");
+        store.WriteSetting("Corvale", "Settings", "MainLeft", "-120");
+        EXPECT_EQ(store.Flush(), QString());
+    }
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains("[Startup]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("noise_filter=500")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Settings]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("MainLeft=-120")) << text.toStdString();
+
+    QSettingsStore again(file());
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "repeat_sec", "5"), " 40, or so");
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "tuning_freq", "440"), "440");
+}
+
+TEST_F(QSettingsStoreTest, ReadsFilesAsAPersonWritesThem)
+{
+    QDir().mkpath(dir.filePath("Corvale"));
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Startup]\ntuning_freq=432\nrepeat_sec=1,5\n\n[Settings]\nMainWidth=9000\n");
+    f.close();
+    QSettingsStore store(file());
+    EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "tuning_freq", "440"), "432");
+    EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "repeat_sec", "5"), "1,5");
+    EXPECT_EQ(store.ReadSetting("Corvale", "Settings", "MainWidth", "11550"), "9000");
+    EXPECT_EQ(store.ReadSetting("Corvale", "Settings", "MainTop", "0"), "0");
+}
+
+TEST_F(QSettingsStoreTest, AFolderInPlaceOfTheFileGivesDefaultsAndAReasonOnWrite)
+{
+    QDir().mkpath(file());
+    QSettingsStore store(file());
+    EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), "500");
+    store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+    const QString problem = store.Flush();
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+TEST_F(QSettingsStoreTest, GarbageGivesDefaultsAndIsReplacedOnWrite)
+{
+    QDir().mkpath(dir.filePath("Corvale"));
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 40));
+    f.close();
+    {
+        QSettingsStore store(file());
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), "500");
+        store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+        EXPECT_EQ(store.Flush(), QString());
+    }
+    QSettingsStore again(file());
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "noise_filter", "500"), "700");
+}
+
+} // namespace
+} // namespace corvale
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
