@@ -1,0 +1,69 @@
+#pragma once
+
+#include "AudioRecorder.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace corvale {
+
+// The recorder over PulseAudio's client library (which PipeWire's pulse server speaks too).
+//
+// Devices: index 0 is "Default", the server's default source, followed when the user changes it
+// in the system; 1 to N are the server's sources by their descriptions, monitors of outputs
+// included. Inputs of a device: its ports by description, then "Current input" last (index M, the
+// one preselected), which keeps whatever port the user already chose in the system.
+//
+// Capture runs on libpulse's own thread. It cuts consecutive blocks of the set size and measures
+// the peak level of every timer interval of audio; both are handed to the user-interface thread
+// through `post`, and the events are raised there, never on the audio thread. Up to about a second
+// of blocks wait for a busy window; past that the oldest are dropped. Every call into the server
+// is bounded in time.
+class PulseRecorder : public AudioRecorder {
+public:
+    // Runs a function on the user-interface thread, later; callable from any thread.
+    using Post = std::function<void(std::function<void()>)>;
+
+    explicit PulseRecorder(Post post, std::chrono::milliseconds serverTimeout = std::chrono::milliseconds(2000));
+    ~PulseRecorder() override;
+    PulseRecorder(const PulseRecorder&) = delete;
+    PulseRecorder& operator=(const PulseRecorder&) = delete;
+
+    std::int16_t DeviceCount() override;
+    std::int16_t DefaultDevice() override;
+    void SelectDevice(std::int16_t index) override;
+    bool DeviceUsable() override;
+    std::string DeviceName() override;
+
+    std::int16_t InputCount() override;
+    void SelectInput(std::int16_t index) override;
+    void InputActive(bool active) override;
+    std::string InputName() override;
+
+    void SetFormat(std::int32_t sampleRate, std::int32_t channels) override;
+    std::int32_t BlockSizeForTime(std::int32_t milliseconds) override;
+    void SetBlockSize(std::int32_t samples) override;
+    void SetTimerInterval(std::int32_t milliseconds) override;
+
+    bool StartRecord() override;
+    bool StopRecord() override;
+    std::string LastError() override;
+
+    std::vector<std::int16_t> GetSamples() override;
+
+    // The server's own name of the current device ("" for Default), for diagnostics and tests.
+    std::string DeviceSourceName();
+    // Blocks dropped because the window fell behind, since the last start.
+    std::uint64_t DroppedBlocks() const;
+    // Time from cutting the last delivered block on the audio thread, plus the server's capture
+    // latency then, to its event on the user-interface thread.
+    std::chrono::microseconds LastBlockLatency() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> m_impl;
+};
+
+} // namespace corvale

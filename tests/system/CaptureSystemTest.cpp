@@ -1,0 +1,284 @@
+// Capture against a real PulseAudio server that the test suite starts privately: a null sink and
+// a 330 Hz sine source at half of full scale (PULSE_SERVER names it).
+
+#include "BlockAnalyzer.h"
+#include "CaptureSwitch.h"
+#include "DetectPitch.h"
+#include "FakeMidiOut.h"
+#include "FakeSettingsStore.h"
+#include "PulseRecorder.h"
+#include "frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace corvale {
+namespace {
+
+PulseRecorder::Post uiThreadPost()
+{
+    return [](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    };
+}
+
+void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <class Done>
+bool runEventsUntil(Done done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        runEventsFor(10);
+    return done();
+}
+
+class Recording : public AudioRecorderEvents {
+public:
+    explicit Recording(PulseRecorder& recorder)
+        : m_recorder(recorder)
+    {
+        recorder.setEventHandler(this);
+    }
+    void EndArrayRecord(std::int32_t) override { blocks.push_back(m_recorder.GetSamples()); }
+    void Timer(std::int32_t, std::int32_t, std::int32_t right) override { levels.push_back(right); }
+    void CaptureLost(const std::string& reason) override { lost.push_back(reason); }
+
+    std::vector<std::vector<std::int16_t>> blocks;
+    std::vector<std::int32_t> levels;
+    std::vector<std::string> lost;
+
+private:
+    PulseRecorder& m_recorder;
+};
+
+int findDevice(PulseRecorder& recorder, const std::string& sourceName)
+{
+    const int count = recorder.DeviceCount();
+    for (int i = 0; i <= count; ++i) {
+        recorder.SelectDevice(static_cast<std::int16_t>(i));
+        if (recorder.DeviceSourceName() == sourceName)
+            return i;
+    }
+    return -1;
+}
+
+void configure(PulseRecorder& recorder)
+{
+    recorder.SetFormat(44100, 1);
+    recorder.SetBlockSize(recorder.BlockSizeForTime(100));
+    recorder.SetTimerInterval(50);
+}
+
+TEST(PulseRecorder, ListsTheSineSourceAndTheNullSinksMonitor)
+{
+    PulseRecorder recorder(uiThreadPost());
+    ASSERT_EQ(recorder.DeviceCount(), 3) << recorder.LastError();
+    recorder.SelectDevice(0);
+    EXPECT_TRUE(recorder.DeviceUsable());
+    EXPECT_EQ(recorder.DeviceName(), "Default");
+    EXPECT_GE(findDevice(recorder, "tuner_sine"), 1);
+    const int monitor = findDevice(recorder, "tuner_sink.monitor");
+    ASSERT_GE(monitor, 1);
+    recorder.SelectDevice(static_cast<std::int16_t>(monitor));
+    EXPECT_TRUE(recorder.DeviceUsable());
+    EXPECT_FALSE(recorder.DeviceName().empty());
+    // No ports: the only input is the one already in use.
+    EXPECT_EQ(recorder.InputCount(), 0);
+    recorder.SelectInput(0);
+    EXPECT_EQ(recorder.InputName(), "Current input");
+    recorder.SelectDevice(4);
+    EXPECT_FALSE(recorder.DeviceUsable());
+}
+
+struct CaptureCase {
+    const char* name;
+    const char* source; // "" for Default, the sine source
+};
+
+class Capture : public ::testing::TestWithParam<CaptureCase> {};
+
+// The sine source hands out two seconds of audio at a time; every block must still arrive,
+// whole and in order.
+TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
+{
+    PulseRecorder recorder(uiThreadPost());
+    Recording events(recorder);
+    recorder.DeviceCount();
+    const std::string source = GetParam().source;
+    recorder.SelectDevice(source.empty() ? 0 : static_cast<std::int16_t>(findDevice(recorder, source)));
+    configure(recorder);
+    EXPECT_EQ(recorder.BlockSizeForTime(100), 4410);
+    ASSERT_TRUE(recorder.StartRecord()) << recorder.LastError();
+    ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 25; }, 8000));
+    recorder.StopRecord();
+
+    for (const auto& block : events.blocks) {
+        ASSERT_EQ(block.size(), 4410u);
+        // The estimator measures the 133.6-sample period to within a sample.
+        const float hz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
+        ASSERT_GT(hz, 0.0f);
+        EXPECT_NEAR(44100.0 / hz, 44100.0 / 330.0, 1.0) << hz << " Hz";
+    }
+    // Two level reports a block, each the peak of its 50 ms: half of full scale.
+    EXPECT_GE(events.levels.size(), 2 * events.blocks.size() - 2);
+    for (const std::int32_t level : events.levels)
+        EXPECT_NEAR(level, 50, 2);
+    EXPECT_EQ(recorder.DroppedBlocks(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, Capture,
+                         ::testing::Values(CaptureCase{"SineSource", "tuner_sine"}, CaptureCase{"DefaultDevice", ""},
+                                           CaptureCase{"MonitorOfASink", "feed_sink.monitor"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A source paced like a sound card (the monitor of a sink with a sine playing into it).
+TEST(PulseRecorder, DeliversTenBlocksAndTwentyLevelsASecond)
+{
+    PulseRecorder recorder(uiThreadPost());
+    Recording events(recorder);
+    recorder.DeviceCount();
+    recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
+    configure(recorder);
+    ASSERT_TRUE(recorder.StartRecord()) << recorder.LastError();
+    ASSERT_TRUE(runEventsUntil([&] { return !events.blocks.empty(); }, 3000));
+    events.blocks.clear();
+    events.levels.clear();
+    runEventsFor(3000);
+    recorder.StopRecord();
+    EXPECT_GE(events.blocks.size(), 28u);
+    EXPECT_LE(events.blocks.size(), 32u);
+    EXPECT_GE(events.levels.size(), 56u);
+    EXPECT_LE(events.levels.size(), 64u);
+}
+
+TEST(PulseRecorder, BlocksAreConsecutiveWithoutGapOrOverlap)
+{
+    PulseRecorder recorder(uiThreadPost());
+    Recording events(recorder);
+    recorder.DeviceCount();
+    recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
+    configure(recorder);
+    ASSERT_TRUE(recorder.StartRecord());
+    ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 6; }, 4000));
+    recorder.StopRecord();
+    // The sine runs on across block edges: the step from one block's last sample to the next
+    // block's first is an ordinary step of the wave, never a jump.
+    double largestStep = 0;
+    for (const auto& block : events.blocks)
+        for (std::size_t i = 1; i < block.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(double(block[i]) - block[i - 1]));
+    for (std::size_t b = 1; b < events.blocks.size(); ++b) {
+        const double step = std::abs(double(events.blocks[b].front()) - events.blocks[b - 1].back());
+        EXPECT_LE(step, largestStep + 1) << "between blocks " << b - 1 << " and " << b;
+    }
+}
+
+TEST(PulseRecorder, WithoutAServerThereIsNoDeviceAndStartSaysWhy)
+{
+    const char* saved = std::getenv("PULSE_SERVER");
+    const std::string previous = saved ? saved : "";
+    setenv("PULSE_SERVER", "unix:/nonexistent/corvale-test-socket", 1);
+    {
+        PulseRecorder recorder(uiThreadPost());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(recorder.DeviceCount(), 0);
+        EXPECT_FALSE(recorder.StartRecord());
+        EXPECT_FALSE(recorder.LastError().empty());
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
+    setenv("PULSE_SERVER", previous.c_str(), 1);
+}
+
+// A server of its own, so that killing it leaves the suite's server alone.
+class DyingServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::string(CORVALE_TEST_TMP) + "/dying-server";
+        ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0);
+        previous = std::getenv("PULSE_SERVER") ? std::getenv("PULSE_SERVER") : "";
+        setenv("PULSE_SERVER", ("unix:" + dir + "/native").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str());
+        setenv("PULSE_SERVER", previous.c_str(), 1);
+    }
+    void killServer() { std::system(("kill -9 $(cat " + dir + "/pid)").c_str()); }
+
+    std::string dir;
+    std::string previous;
+};
+
+TEST_F(DyingServer, TheRecorderReportsTheLostCaptureOnce)
+{
+    PulseRecorder recorder(uiThreadPost());
+    Recording events(recorder);
+    ASSERT_EQ(recorder.DeviceCount(), 3);
+    recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
+    configure(recorder);
+    ASSERT_TRUE(recorder.StartRecord());
+    ASSERT_TRUE(runEventsUntil([&] { return !events.blocks.empty(); }, 3000));
+    killServer();
+    EXPECT_TRUE(runEventsUntil([&] { return !events.lost.empty(); }, 5000));
+    runEventsFor(300);
+    EXPECT_EQ(events.lost.size(), 1u);
+    recorder.StopRecord();
+}
+
+TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    QStringList messages;
+    frmMainServices services;
+    services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
+    services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
+    services.settings = &store;
+    services.messageBox = [&](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
+    frmMain window(std::move(services));
+    window.Form_Load();
+    window.show();
+    EXPECT_EQ(window.DeviceCombo->count(), 4);
+    window.Command1->click();
+    ASSERT_TRUE(window.RecordOn()) << messages.join("; ").toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return window.blockAnalyzer()->BlockCount() > 0; }, 3000));
+    killServer();
+    EXPECT_TRUE(runEventsUntil([&] { return !window.RecordOn(); }, 5000));
+    EXPECT_EQ(window.Command1->text(), "OFF");
+    EXPECT_EQ(window.panels[0]->text(), "OFF");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Listening stopped: ")) << messages[0].toStdString();
+    // Switching on again tells why it cannot.
+    window.Command1->click();
+    EXPECT_FALSE(window.RecordOn());
+    EXPECT_EQ(messages.size(), 2);
+}
+
+} // namespace
+} // namespace corvale
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
