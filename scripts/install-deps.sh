@@ -8,7 +8,7 @@ packages=(
   build-essential g++ cmake pkg-config git
   # libraries
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev
-  qt6-qpa-plugins libqt6svg6 libgl-dev
+  qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libgl-dev
   libpulse-dev libfluidsynth-dev libsndfile1-dev
   libgtest-dev libbenchmark-dev
   # General MIDI soundfont behind /usr/share/sounds/sf2/default-GM.sf2

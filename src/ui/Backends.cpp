@@ -1,6 +1,7 @@
 #include "Backends.h"
 
-#include "NoMidiOut.h"
+#include "Config.h"
+#include "FluidSynthMidiOut.h"
 #include "PulseRecorder.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ std::unique_ptr<AudioRecorder> MakeRecorder()
 
 std::unique_ptr<MidiOutDevice> MakeMidiOut()
 {
-    return std::make_unique<NoMidiOut>();
+    return std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
 }
 
 } // namespace corvale

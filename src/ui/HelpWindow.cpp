@@ -47,6 +47,8 @@ HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
         return nullptr;
     }
     auto* engine = new QHelpEngine(cache + QStringLiteral("/help.qhc"));
+    // The collection is ours to write: it records which help file is registered.
+    engine->setReadOnly(false);
     if (!engine->setupData()) {
         *error = engine->error();
         delete engine;

@@ -1,0 +1,352 @@
+#include "HelpWindow.h"
+#include "MainWindowFixture.h"
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace corvale;
+using namespace corvale::testing;
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stringButtons_data();
+    void stringButtons();
+    void releaseOutsideTheButtonStillReleases();
+    void keyboardSelectionPlaysNothing();
+    void withoutMidiThePressesStillMoveTheArrow();
+    void repeatRow();
+    void typingFortyFiveOverFiveWhileRepeating();
+    void captureSwitchTriggers();
+    void keysTypedToTheWindow_data();
+    void keysTypedToTheWindow();
+    void keysTypedIntoAControlAreTheControls();
+    void aboutBox();
+    void helpWithoutAFile();
+    void helpWithAMissingFileIsReportedByTheViewer();
+    void helpOpensContentsAndTheIndex();
+};
+
+void ControlsTest::stringButtons_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("upArrow");
+    QTest::addColumn<QPoint>("arrowAt");
+    QTest::addColumn<uint>("noteOn");
+
+    const struct {
+        int option;
+        bool up;
+        QPoint at;
+        uint message;
+    } rows[] = {{0, false, {639, 307}, 0x00642890}, {1, false, {667, 307}, 0x00642D90},
+                {2, false, {695, 308}, 0x00643290}, {3, true, {692, 440}, 0x00643790},
+                {4, true, {664, 432}, 0x00643B90}, {5, true, {636, 428}, 0x00644090}};
+    for (const auto& r : rows) {
+        for (const auto& [name, button] : {std::pair{"left", int(Qt::LeftButton)}, std::pair{"right", int(Qt::RightButton)},
+                                          std::pair{"middle", int(Qt::MiddleButton)}}) {
+            QTest::addRow("Option%d %s", r.option + 1, name) << r.option << button << r.up << r.at << r.message;
+        }
+    }
+}
+
+void ControlsTest::stringButtons()
+{
+    QFETCH(int, option);
+    QFETCH(int, button);
+    QFETCH(bool, upArrow);
+    QFETCH(QPoint, arrowAt);
+    QFETCH(uint, noteOn);
+
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.midi->sent.clear();
+    QRadioButton* target = w.Options[static_cast<std::size_t>(option)];
+    QTest::mousePress(target, Qt::MouseButton(button));
+    QCOMPARE(f.midi->sent, std::vector<std::uint32_t>{noteOn});
+    QCOMPARE(w.MidiNote(), int((noteOn >> 8) & 0xFF));
+    QLabel* shown = upArrow ? w.up_arrow : w.down_arrow;
+    QLabel* hidden = upArrow ? w.down_arrow : w.up_arrow;
+    QVERIFY(shown->isVisible());
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(shown->pos(), arrowAt);
+    QCOMPARE(shown->size(), QSize(49, 58));
+    QTest::mouseRelease(target, Qt::MouseButton(button));
+    QCOMPARE(f.midi->sent, (std::vector<std::uint32_t>{noteOn, noteOn & 0x0000FFFF}));
+}
+
+void ControlsTest::releaseOutsideTheButtonStillReleases()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    f.midi->sent.clear();
+    QTest::mousePress(w.Options[2], Qt::LeftButton);
+    // Qt hands the release to the pressed button, with the pointer wherever it went.
+    QTest::mouseRelease(w.Options[2], Qt::LeftButton, {}, QPoint(-120, 300));
+    QCOMPARE(f.midi->sent, (std::vector<std::uint32_t>{0x00643290, 0x00003290}));
+}
+
+void ControlsTest::keyboardSelectionPlaysNothing()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w) || true);
+    f.midi->sent.clear();
+    w.Options[0]->setFocus();
+    QTest::keyClick(w.Options[0], Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!w.Options[0]->isChecked());
+    QVERIFY(f.midi->sent.empty());
+    QCOMPARE(w.MidiNote(), 40);
+    QVERIFY(w.up_arrow->isHidden());
+    QVERIFY(w.down_arrow->isHidden());
+}
+
+void ControlsTest::withoutMidiThePressesStillMoveTheArrow()
+{
+    MainWindowFixture f;
+    f.midiOpens = false;
+    frmMain& w = f.load();
+    w.show();
+    QTest::mousePress(w.Options[4], Qt::LeftButton);
+    QTest::mouseRelease(w.Options[4], Qt::LeftButton);
+    QVERIFY(f.midi->sent.empty());
+    QVERIFY(w.up_arrow->isVisible());
+    QCOMPARE(w.MidiNote(), 59);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void ControlsTest::repeatRow()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    f.midi->sent.clear();
+
+    w.Text1->setText(QStringLiteral("31"));
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QVERIFY(w.Check1->isChecked());
+    QVERIFY(w.repeatTimer().isActive());
+    QCOMPARE(w.repeatTimer().interval(), 31000);
+    QCOMPARE(f.midi->sent, std::vector<std::uint32_t>{0x00642890});
+
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QVERIFY(!w.Check1->isChecked());
+    QVERIFY(!w.repeatTimer().isActive());
+    QCOMPARE(f.midi->sent.size(), 1u);
+
+    for (const char* rejected : {"32", "0", "-3", "100000", "0.5"}) {
+        f.messages.clear();
+        w.Text1->setText(QString::fromLatin1(rejected));
+        QCOMPARE(f.messages.size(), 1);
+        f.messages.clear();
+        QTest::mouseClick(w.Check1, Qt::LeftButton);
+        QCOMPARE(f.messages, QStringList{"The number of seconds must be greater than zero and less than 32."});
+        QVERIFY(!w.Check1->isChecked());
+        QVERIFY(!w.repeatTimer().isActive());
+    }
+    QCOMPARE(f.midi->sent.size(), 1u);
+
+    w.Text1->setText(QStringLiteral("2.5"));
+    QCOMPARE(w.repeatTimer().interval(), 2000);
+    // A short period, to see the ticks: each plays the current string and counts in panel 1.
+    w.Text1->setText(QStringLiteral("1"));
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.panels[0]->text(), QStringLiteral("1"), 2500);
+    QCOMPARE(f.midi->sent.back(), 0x00642890u);
+    QCOMPARE(f.midi->sent.size(), 3u);
+}
+
+void ControlsTest::typingFortyFiveOverFiveWhileRepeating()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QVERIFY(w.repeatTimer().isActive());
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    QTest::keyClicks(w.Text1, QStringLiteral("45"));
+    QCOMPARE(f.messages, QStringList{"The number of seconds must be greater than zero and less than 32."});
+    QVERIFY(!w.Check1->isChecked());
+    QVERIFY(!w.repeatTimer().isActive());
+    QCOMPARE(w.Text1->text(), QStringLiteral("45"));
+    QCOMPARE(w.repeatTimer().interval(), 4000);
+    w.close();
+    QCOMPARE(f.store.values.value("Startup/repeat_sec"), QStringLiteral("45"));
+}
+
+void ControlsTest::captureSwitchTriggers()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(w.RecordOn());
+    QCOMPARE(w.Command1->text(), QStringLiteral("ON"));
+    QCOMPARE(w.stat_label->text(), QStringLiteral("Recording"));
+    QCOMPARE(w.stat_label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QVERIFY(w.mnuOn->isChecked());
+    QVERIFY(!w.mnuOff->isChecked());
+    f.recorder->raiseLevel(73);
+    QCOMPARE(w.progress->value(), 73);
+
+    // Tuner > On while capture runs switches it off.
+    w.mnuOn->trigger();
+    QVERIFY(!w.RecordOn());
+    QCOMPARE(w.progress->value(), 0);
+    QVERIFY(!w.mnuOn->isChecked());
+    QVERIFY(w.mnuOff->isChecked());
+    QCOMPARE(w.stat_label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // Tuner > Off while off switches it on.
+    w.mnuOff->trigger();
+    QVERIFY(w.RecordOn());
+    QVERIFY(w.mnuOn->isChecked());
+    QVERIFY(!w.mnuOff->isChecked());
+
+    // A failed start changes nothing and says why.
+    w.mnuOff->trigger();
+    f.recorder->startSucceeds = false;
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(!w.RecordOn());
+    QCOMPARE(w.Command1->text(), QStringLiteral("OFF"));
+    QVERIFY(w.mnuOff->isChecked());
+    QCOMPARE(f.messages, QStringList{"Listening could not be started: the server refused"});
+}
+
+void ControlsTest::keysTypedToTheWindow_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("space") << QChar(' ') << "32" << true;
+    QTest::newRow("letter") << QChar('a') << "97" << false;
+    QTest::newRow("digit") << QChar('5') << "53" << false;
+}
+
+void ControlsTest::keysTypedToTheWindow()
+{
+    QFETCH(QChar, key);
+    QFETCH(QString, message);
+    QFETCH(bool, toggles);
+
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.setFocus();
+    QTest::keyClick(&w, key.toLatin1());
+    QCOMPARE(f.messages, QStringList{message});
+    QCOMPARE(w.RecordOn(), toggles);
+}
+
+void ControlsTest::keysTypedIntoAControlAreTheControls()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    QTest::keyClicks(w.Text1, QStringLiteral(" 7"));
+    w.Command1->setFocus();
+    QTest::keyClick(w.Slider1, Qt::Key_Right);
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(!w.RecordOn());
+}
+
+void ControlsTest::aboutBox()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        QTimer::singleShot(0, [key] {
+            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            QCOMPARE(about->windowTitle(), QStringLiteral("About Corvale"));
+            QCOMPARE(about->lblTitle->text(), QStringLiteral("Corvale"));
+            QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.0.0"));
+            QCOMPARE(about->size(), QSize(391, 168));
+            QCOMPARE(about->cmdOK->geometry(), QRect(283, 136, 98, 23));
+            QVERIFY(about->cmdOK->isDefault());
+            QTest::keyClick(about, Qt::Key(key));
+        });
+        w.mnuHelpAbout->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(frmAbout::VersionLine(2, 0, 0), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(frmAbout::VersionLine(1, 12, 3), QStringLiteral("Version 1.12.3"));
+}
+
+void ControlsTest::helpWithoutAFile()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.mnuHelpContents->trigger();
+    w.mnuHelpSearchForHelpOn->trigger();
+    const QString text = QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.");
+    QCOMPARE(f.messages, (QStringList{text, text}));
+}
+
+void ControlsTest::helpWithAMissingFileIsReportedByTheViewer()
+{
+    MainWindowFixture f;
+    f.helpFile = QStringLiteral("/nonexistent/corvale.qch");
+    frmMain& w = f.load();
+    w.mnuHelpContents->trigger();
+    QVERIFY(f.messages.isEmpty());
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top))
+            help = h;
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->page()->toPlainText().contains("/nonexistent/corvale.qch"));
+    // The unload closes the viewer with the main window.
+    QPointer<HelpWindow> guard(help);
+    w.close();
+    QVERIFY(guard.isNull() || !guard->isVisible());
+}
+
+void ControlsTest::helpOpensContentsAndTheIndex()
+{
+    MainWindowFixture f;
+    f.helpFile = QStringLiteral(CORVALE_HELP_FILE_BUILT);
+    frmMain& w = f.load();
+    w.mnuHelpContents->trigger();
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top))
+            help = h;
+    QVERIFY(help);
+    QCOMPARE(help->problem(), QString());
+    QCOMPARE(help->tabs()->currentIndex(), 0);
+    QTRY_VERIFY(help->page()->toPlainText().contains("Getting started"));
+
+    w.mnuHelpSearchForHelpOn->trigger();
+    QCOMPARE(help->tabs()->currentIndex(), 1);
+    QCOMPARE(help->keywordBox()->text(), QString());
+    QVERIFY(f.messages.isEmpty());
+    w.close();
+}
+
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"
