@@ -1,0 +1,122 @@
+// The reference tones as a user hears them: the running window with its real synthesiser, playing
+// into the private server's null sink, whose monitor is captured and read with the estimator.
+
+#include "DetectPitch.h"
+#include "FakeSettingsStore.h"
+#include "FluidSynthMidiOut.h"
+#include "PulseRecorder.h"
+#include "TuningReading.h"
+#include "frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace corvale {
+namespace {
+
+PulseRecorder::Post uiThreadPost()
+{
+    return [](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    };
+}
+
+class MonitorReadings : public AudioRecorderEvents {
+public:
+    explicit MonitorReadings(PulseRecorder& recorder)
+        : m_recorder(recorder)
+    {
+        recorder.setEventHandler(this);
+    }
+    void EndArrayRecord(std::int32_t) override
+    {
+        const auto block = m_recorder.GetSamples();
+        ++blocks;
+        for (const auto s : block)
+            peak = std::max(peak, std::abs(int(s)));
+        const float hz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
+        if (hz > 0.0f)
+            notes.push_back(NoteLabel(ReadingFor(hz, 440.0)));
+    }
+    void Timer(std::int32_t, std::int32_t, std::int32_t) override {}
+    void CaptureLost(const std::string&) override {}
+    std::vector<std::string> notes;
+    int blocks = 0;
+    int peak = 0;
+
+private:
+    PulseRecorder& m_recorder;
+};
+
+struct ToneCase {
+    const char* name;
+    int option;
+    const char* reads;
+};
+
+class Tones : public ::testing::TestWithParam<ToneCase> {};
+
+TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    frmMainServices services;
+    services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
+    services.midiOut = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
+    services.settings = &store;
+    services.messageBox = [](QWidget*, const QString& text, QMessageBox::Icon) {
+        ADD_FAILURE() << "message: " << text.toStdString();
+    };
+    frmMain window(std::move(services));
+    window.Form_Load();
+    window.show();
+
+    PulseRecorder monitor(uiThreadPost());
+    MonitorReadings readings(monitor);
+    const int count = monitor.DeviceCount();
+    for (int i = 0; i <= count; ++i) {
+        monitor.SelectDevice(static_cast<std::int16_t>(i));
+        if (monitor.DeviceSourceName() == "tuner_sink.monitor")
+            break;
+    }
+    ASSERT_EQ(monitor.DeviceSourceName(), "tuner_sink.monitor");
+    monitor.SetFormat(44100, 1);
+    monitor.SetBlockSize(4410);
+    monitor.SetTimerInterval(50);
+    ASSERT_TRUE(monitor.StartRecord()) << monitor.LastError();
+
+    QRadioButton* button = window.Options[static_cast<std::size_t>(GetParam().option)];
+    QTest::mousePress(button, Qt::LeftButton);
+    // Held for as long as it takes the monitor to hand over half a second of the note.
+    QElapsedTimer clock;
+    clock.start();
+    auto matching = [&] { return std::count(readings.notes.begin(), readings.notes.end(), GetParam().reads); };
+    while (matching() < 5 && clock.elapsed() < 8000)
+        QTest::qWait(20);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    monitor.StopRecord();
+    window.close();
+
+    EXPECT_GE(matching(), 5) << ::testing::PrintToString(readings.notes) << " in " << readings.blocks
+                           << " blocks, peak " << readings.peak;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, Tones,
+                         ::testing::Values(ToneCase{"LowE", 0, "E2"}, ToneCase{"HighE", 5, "E4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvale
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
