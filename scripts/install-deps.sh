@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential g++ cmake pkg-config git
+  build-essential g++ cmake pkg-config git dpkg-dev file
   # libraries
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev
   qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libgl-dev

@@ -7,6 +7,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -24,7 +25,11 @@ int Module1::Main(int argc, char** argv)
     services.makeRecorder = &MakeRecorder;
     services.midiOut = MakeMidiOut();
     services.settings = &settings;
-    services.helpFile = QStringLiteral(CORVALE_HELP_FILE);
+    // A relative help path is taken from the program's own folder, in the build tree as installed.
+    const QString help = QStringLiteral(CORVALE_HELP_FILE);
+    services.helpFile = help.isEmpty() || QDir::isAbsolutePath(help)
+        ? help
+        : QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(help));
 
     // The one reference to the main window, for the whole run.
     auto main = std::make_unique<frmMain>(std::move(services));

@@ -10,13 +10,11 @@ namespace corvale {
 
 namespace {
 
+// The native format is the registry on Windows and an INI file named .conf elsewhere:
+// $XDG_CONFIG_HOME/Corvale/Corvale.conf.
 QSettings* userSettings()
 {
-#ifdef Q_OS_WIN
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, keys::kApplication, keys::kApplication);
-#else
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, keys::kApplication, keys::kApplication);
-#endif
 }
 
 } // namespace

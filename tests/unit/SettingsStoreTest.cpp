@@ -76,6 +76,13 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST_F(QSettingsStoreTest, TheUsersStoreIsCorvaleConfInTheConfigFolder)
+{
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QSettingsStore store;
+    EXPECT_EQ(store.Location(), dir.filePath(QStringLiteral("Corvale/Corvale.conf")));
+}
+
 TEST_F(QSettingsStoreTest, WritesSectionsAndKeysAsSpelled)
 {
     {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks what it declares and installs, unpacks it into a scratch root
+# and starts the installed program there.
+#   package-test.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/root" "$work/config"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/corvale_*.deb)
+echo "package: $deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libfluidsynth3 libpulse0 libsndfile1 soundfont; do
+  case "$depends" in
+    *"$lib"*) ;;
+    *) echo "the package does not declare $lib" >&2; exit 1 ;;
+  esac
+done
+
+dpkg-deb -x "$deb" "$work/root"
+for f in usr/bin/corvale usr/share/corvale/corvale.qch \
+         usr/share/applications/org.corvale.Corvale.desktop \
+         usr/share/metainfo/org.corvale.Corvale.metainfo.xml \
+         usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png \
+         usr/share/icons/hicolor/256x256/apps/org.corvale.Corvale.png \
+         usr/share/icons/hicolor/scalable/apps/org.corvale.Corvale.svg; do
+  [ -e "$work/root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
+done
+file "$work/root/usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png" | grep -q '48 x 48'
+
+desktop-file-validate "$work/root/usr/share/applications/org.corvale.Corvale.desktop"
+appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/org.corvale.Corvale.metainfo.xml"
+
+# The installed program starts (no sound server here: the no-device path), and a SIGTERM ends it
+# through its unload, which writes the settings.
+XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=offscreen \
+  PULSE_SERVER=unix:/nonexistent/socket "$work/root/usr/bin/corvale" >"$work/run.log" 2>&1 &
+pid=$!
+sleep 3
+kill -0 "$pid" || { echo "the installed program did not stay up" >&2; cat "$work/run.log" >&2; exit 1; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the installed program ended with status $status" >&2; cat "$work/run.log" >&2; exit 1; }
+grep -q '^noise_filter=500$' "$work/config/Corvale/Corvale.conf"
+grep -q '^repeat_sec=5$' "$work/config/Corvale/Corvale.conf"
+echo "installed program started and saved its settings"
