@@ -1,0 +1,357 @@
+#!/usr/bin/python3
+"""Corvale as a user meets it: the built program in a private desktop session (session.sh), driven
+with real input events (xdotool) and read from outside as an assistive client does (AT-SPI).
+
+usage: e2e.py BUILD_DIR
+"""
+
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import time
+import traceback
+import wave
+
+import pyatspi
+
+BUILD = os.path.abspath(sys.argv[1])
+CORVALE = os.path.join(BUILD, "bin", "corvale")
+ANALYZE = os.path.join(BUILD, "bin", "corvale-analyze")
+HOME = os.environ["HOME"]
+PULSE = os.environ["PULSE_SERVER"]
+REPEAT_MESSAGE = "The number of seconds must be greater than zero and less than 32."
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(predicate, seconds=10.0, what="condition"):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            value = predicate()
+            if value:
+                return value
+        except Exception:
+            pass
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def find_all(root, role):
+    return [n for n in walk(root) if n.getRoleName() == role]
+
+
+class Corvale:
+    """One run of the program with its own settings folder."""
+
+    def __init__(self, config, env=None):
+        self.config = config
+        os.makedirs(config, exist_ok=True)
+        environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_CACHE_HOME=config + "-cache")
+        environment.update(env or {})
+        self.process = subprocess.Popen([CORVALE], env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=open(config + ".log", "w"))
+        self.app = wait_for(self._app, 15, "Corvale on the accessibility bus")
+
+    def _app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Corvale" and self._pid(app) == self.process.pid:
+                return app
+        return None
+
+    @staticmethod
+    def _pid(app):
+        try:
+            return app.get_process_id()
+        except Exception:
+            return None
+
+    def frame(self):
+        return wait_for(lambda: find(self.app, "frame", "Corvale"), 10, "the main window")
+
+    def panel1(self):
+        bar = find(self.frame(), "status bar")
+        return find_all(bar, "label")[0].name
+
+    def terminate(self):
+        self.process.send_signal(signal.SIGTERM)
+        return self.process.wait(10)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def click(node):
+    x, y = centre(node)
+    xdotool("mousemove", x, y, "click", 1)
+
+
+def window_geometry():
+    out = subprocess.run(["xdotool", "search", "--name", "^Corvale$", "getwindowgeometry"], check=True,
+                         capture_output=True, text=True).stdout
+    position = re.search(r"Position: (-?\d+),(-?\d+)", out)
+    size = re.search(r"Geometry: (\d+)x(\d+)", out)
+    return (int(position.group(1)), int(position.group(2))), (int(size.group(1)), int(size.group(2)))
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def value_of(node):
+    return node.queryValue().currentValue
+
+
+def config_dir(name):
+    return os.path.join(HOME, "config-" + name)
+
+
+def conf_file(config):
+    return os.path.join(config, "Corvale", "Corvale.conf")
+
+
+def pactl(*args):
+    subprocess.run(["pactl", "-s", PULSE, *args], check=True, stdout=subprocess.DEVNULL)
+
+
+# --- scenarios ---
+
+def first_start_with_an_empty_store():
+    run = Corvale(config_dir("first"))
+    try:
+        frame = run.frame()
+        wait_for(lambda: window_geometry()[1] == (770, 659), 5, "the window at 770 x 659")
+        position, size = window_geometry()
+        check(position == (0, 0), "window at %s, not at 0, 0" % (position,))
+        check(run.panel1() == "OFF", "panel 1 reads %r" % run.panel1())
+        option1 = find(frame, "radio button", "E (String #1 - Top String)")
+        check(option1.getState().contains(pyatspi.STATE_CHECKED), "Option1 is not selected")
+        check(text_of(find(frame, "text", "Repeat period in seconds")) == "5", "the repeat box does not read 5")
+        meter = find(frame, "filler", "Tuning meter")
+        check(meter.description == "No reading", "the meter says %r" % meter.description)
+        check(value_of(find(frame, "slider", "Noise Filter")) == 500, "the noise filter is not at 500")
+    finally:
+        run.kill()
+
+
+def capture_counts_blocks_and_reads_the_string():
+    # The system's default input is a sound card's worth of 330 Hz: "Default" follows it.
+    pactl("set-default-source", "feed_sink.monitor")
+    run = Corvale(config_dir("capture"))
+    try:
+        frame = run.frame()
+        button = find(frame, "push button", "OFF")
+        click(button)
+        wait_for(lambda: run.panel1().isdigit(), 5, "blocks in panel 1")
+        first, t0 = int(run.panel1()), time.monotonic()
+        time.sleep(2.0)
+        second, t1 = int(run.panel1()), time.monotonic()
+        rate = (second - first) / (t1 - t0)
+        check(8.0 <= rate <= 12.0, "panel 1 counted %.1f blocks a second" % rate)
+        meter = find(frame, "filler", "Tuning meter")
+        check(meter.description.startswith("E4, "), "the meter reads %r" % meter.description)
+        level = find(frame, "progress bar", "Input level")
+        check(value_of(level) > 30, "the level bar shows %s" % value_of(level))
+        click(find(frame, "push button", "ON"))
+        wait_for(lambda: run.panel1() == "OFF", 3, "panel 1 back at OFF")
+        wait_for(lambda: value_of(level) == 0, 3, "the level bar at 0")
+        check(find(frame, "push button", "OFF") is not None, "the button does not read OFF")
+    finally:
+        run.kill()
+        pactl("set-default-source", "tuner_sine")
+
+
+def start_sink_capture(seconds):
+    """Records the null sink's monitor, as any recorder of the system's sound would."""
+    return subprocess.Popen(["timeout", str(seconds), "parec", "-s", PULSE, "-d", "tuner_sink.monitor",
+                             "--format=s16le", "--channels=1", "--rate=44100", "--raw", "--latency-msec=20"],
+                            stdout=subprocess.PIPE)
+
+
+def save_capture(capture, path):
+    raw = capture.communicate()[0]
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(44100)
+        w.writeframes(raw)
+
+
+def holding_a_string_button_plays_its_note():
+    run = Corvale(config_dir("tones"))
+    try:
+        frame = run.frame()
+        x, y = centre(find(frame, "radio button", "E (String #1 - Top String)"))
+        capture = start_sink_capture(4)
+        # An idle sink wakes slowly; let the recording settle before the press.
+        time.sleep(1.0)
+        xdotool("mousemove", x, y, "mousedown", 1)
+        time.sleep(2.5)
+        xdotool("mouseup", 1)
+        recording = os.path.join(HOME, "string1.wav")
+        save_capture(capture, recording)
+        out = subprocess.run([ANALYZE, "--noise-level", "100", recording], check=True, capture_output=True,
+                             text=True).stdout.splitlines()[1:]
+        readings = [float(line.split(",")[2]) for line in out if float(line.split(",")[2]) > 0]
+        low_e = [hz for hz in readings if 80.0 < hz < 84.5]
+        check(len(low_e) >= 5, "the sink carried %s in %d blocks" % (readings, len(out)))
+        arrow = [n for n in find_all(frame, "image") if n.name.startswith("Arrow")]
+        check(sum(n.getState().contains(pyatspi.STATE_SHOWING) for n in arrow) == 1, "not one arrow shown")
+    finally:
+        run.kill()
+
+
+def settings_survive_a_sigterm():
+    config = config_dir("persist")
+    run = Corvale(config)
+    try:
+        frame = run.frame()
+        slider = find(frame, "slider", "Noise Filter")
+        click(slider)
+        xdotool("key", "End")
+        wait_for(lambda: value_of(slider) == 10000, 3, "the slider at its end")
+        box = find(frame, "text", "Repeat period in seconds")
+        click(box)
+        xdotool("key", "ctrl+a", "type", "7")
+        wait_for(lambda: text_of(box) == "7", 3, "7 in the repeat box")
+        check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")
+    finally:
+        run.kill()
+    text = open(conf_file(config)).read()
+    check("noise_filter=10000" in text and "repeat_sec=7" in text, "the file holds:\n" + text)
+    check("MainWidth=11550" in text and "MainHeight=9885" in text, "no geometry in:\n" + text)
+    again = Corvale(config)
+    try:
+        frame = again.frame()
+        check(value_of(find(frame, "slider", "Noise Filter")) == 10000, "the noise filter was not restored")
+        check(text_of(find(frame, "text", "Repeat period in seconds")) == "7", "the repeat box was not restored")
+    finally:
+        again.kill()
+
+
+def a_stored_period_of_40_is_rejected_before_the_window_shows():
+    config = config_dir("forty")
+    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
+    with open(conf_file(config), "w") as f:
+        f.write("[Startup]\nrepeat_sec=40\n")
+    run = Corvale(config)
+    try:
+        def message_box():
+            for node in walk(run.app):
+                if node.getRoleName() == "label" and node.name == REPEAT_MESSAGE:
+                    return node
+            return None
+        label = wait_for(message_box, 10, "the repeat message")
+        frame = find(run.app, "frame", "Corvale")
+        check(frame is None or not frame.getState().contains(pyatspi.STATE_SHOWING),
+              "the main window showed before the message")
+        dialog = label.parent
+        while dialog is not None and dialog.getRoleName() not in ("dialog", "alert", "frame"):
+            dialog = dialog.parent
+        check(dialog is not None and dialog.name == "Corvale", "the message box is not titled Corvale")
+        click(find(dialog, "push button", "OK"))
+        frame = run.frame()
+        wait_for(lambda: frame.getState().contains(pyatspi.STATE_SHOWING), 5, "the main window")
+        check(text_of(find(frame, "text", "Repeat period in seconds")) == "40", "40 is not kept in the box")
+        check(not find(frame, "check box", "Repeat sound every").getState().contains(pyatspi.STATE_CHECKED),
+              "the repeat is on")
+    finally:
+        run.kill()
+
+
+def without_a_sound_server_the_window_still_opens():
+    run = Corvale(config_dir("noserver"), {"PULSE_SERVER": "unix:/nonexistent/corvale-e2e"})
+    try:
+        frame = run.frame()
+        combo = find(frame, "combo box", None)
+        items = find_all(combo, "list item")
+        check(items == [], "the device list holds %s" % [i.name for i in items])
+        check(run.panel1() == "Status", "panel 1 reads %r" % run.panel1())
+        check(find(run.app, "dialog") is None and find(run.app, "alert") is None, "a message was shown")
+    finally:
+        run.kill()
+
+
+def a_garbage_settings_file_gives_the_defaults():
+    config = config_dir("garbage")
+    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
+    with open(conf_file(config), "wb") as f:
+        f.write(bytes(range(256)) * 8 + b"[Startup\nnoise_filter=\x00\xff\n")
+    run = Corvale(config)
+    try:
+        frame = run.frame()
+        check(value_of(find(frame, "slider", "Noise Filter")) == 500, "the noise filter is not at 500")
+        check(text_of(find(frame, "text", "Repeat period in seconds")) == "5", "the repeat box does not read 5")
+        check(run.panel1() == "OFF", "panel 1 reads %r" % run.panel1())
+    finally:
+        run.kill()
+
+
+SCENARIOS = [
+    first_start_with_an_empty_store,
+    capture_counts_blocks_and_reads_the_string,
+    holding_a_string_button_plays_its_note,
+    settings_survive_a_sigterm,
+    a_stored_period_of_40_is_rejected_before_the_window_shows,
+    without_a_sound_server_the_window_still_opens,
+    a_garbage_settings_file_gives_the_defaults,
+]
+
+
+def main():
+    passed = failed = 0
+    for scenario in SCENARIOS:
+        started = time.monotonic()
+        try:
+            scenario()
+            passed += 1
+            print("PASS %s (%.1f s)" % (scenario.__name__, time.monotonic() - started), flush=True)
+        except Exception as error:
+            failed += 1
+            print("FAIL %s: %s" % (scenario.__name__, error), flush=True)
+            if not isinstance(error, Failure):
+                traceback.print_exc()
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
