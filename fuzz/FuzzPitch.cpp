@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!block.empty())
         std::memcpy(block.data(), data, block.size() * 2);
 
-    // Mostly the program's own window, sometimes any other.
-    const std::int32_t N = (windowBits & 1) ? corvale::kWindowLength : static_cast<std::int32_t>(windowBits >> 1) - 100;
+    // Now and then the program's own window; mostly small ones (any length, the invalid included),
+    // which run fast enough to explore the scans and the vector tails.
+    const std::int32_t N = (windowBits % 8 == 1) ? corvale::kWindowLength
+                                                 : static_cast<std::int32_t>((windowBits >> 3) % 400) - 10;
     const std::int32_t rate = rateBits == 0 ? corvale::kEstimatorSampleRate : rateBits;
 
     const float fast = corvale::DetectPitch(block, N, rate);

@@ -14,7 +14,10 @@ namespace {
 constexpr double kScaleCents = 50.0;
 constexpr QPointF kPivot(144.5, 178.0);
 constexpr double kScaleRadius = 128.0;
-constexpr int kFrameMs = 16;
+// 30 frames a second is smooth for a needle and half the cost of 60.
+constexpr int kFrameMs = 33;
+// Closer than this the needle is where it belongs: under half a pixel at the designed size.
+constexpr double kSnapCents = 0.2;
 constexpr int kDefaultHoldMs = 2000;
 
 // The point at `radius` from the pivot for a deviation in cents; +-50 cents lie 50 degrees
@@ -67,15 +70,19 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     m_dimmed = false;
     m_hold.start();
     setAccessibleDescription(text(DescribeReading(reading)));
-    if (m_needleCents != m_targetCents && !m_animation.isActive())
-        m_animation.start();
+    if (std::abs(m_needleCents - m_targetCents) >= kSnapCents) {
+        if (!m_animation.isActive())
+            m_animation.start();
+    } else {
+        m_needleCents = m_targetCents;
+    }
     update();
 }
 
 void TuningMeter::stepNeedle()
 {
     const double gap = m_targetCents - m_needleCents;
-    if (std::abs(gap) < 0.05) {
+    if (std::abs(gap) < kSnapCents) {
         m_needleCents = m_targetCents;
         m_animation.stop();
     } else {
@@ -90,19 +97,11 @@ void TuningMeter::dim()
     update();
 }
 
-void TuningMeter::paintEvent(QPaintEvent*)
+void TuningMeter::paintFace(QPainter& p, bool active) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
-
-    const bool active = m_reading && !m_dimmed;
-    const bool inTune = m_reading && std::abs(m_targetCents) <= kInTuneCents;
     const QColor ink = active ? QColor(20, 20, 20) : QColor(140, 140, 140);
     const QColor zone = active ? QColor(60, 170, 70) : QColor(170, 200, 170);
-    const QColor needle = active ? (inTune ? QColor(30, 140, 50) : QColor(200, 30, 30)) : QColor(150, 150, 150);
 
-    // Face.
     p.setPen(QPen(QColor(90, 90, 90), 1.0));
     p.setBrush(QColor(250, 250, 245));
     p.drawRoundedRect(QRectF(0.5, 0.5, kLogicalWidth - 1.0, kLogicalHeight - 1.0), 6, 6);
@@ -134,13 +133,40 @@ void TuningMeter::paintEvent(QPaintEvent*)
         }
     }
 
-    // Reference pitch and the unit.
     p.setPen(ink);
     p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("A4 = %1 Hz").arg(m_referenceHz, 0, 'f', 0));
     p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("cents"));
+}
 
-    // Needle.
+void TuningMeter::paintEvent(QPaintEvent*)
+{
+    const bool active = m_reading && !m_dimmed;
+    const qreal ratio = devicePixelRatioF();
+
+    // The face changes only with the size, the dimming and the reference: draw it once for each.
+    const QString key = QStringLiteral("%1x%2@%3/%4/%5").arg(width()).arg(height()).arg(ratio).arg(active).arg(m_referenceHz);
+    if (key != m_faceKey) {
+        m_face = QPixmap(size() * ratio);
+        m_face.setDevicePixelRatio(ratio);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        face.setRenderHint(QPainter::Antialiasing);
+        face.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
+        paintFace(face, active);
+        m_faceKey = key;
+    }
+
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
+
+    const bool inTune = m_reading && std::abs(m_targetCents) <= kInTuneCents;
+    const QColor ink = active ? QColor(20, 20, 20) : QColor(140, 140, 140);
+    const QColor zone = active ? QColor(60, 170, 70) : QColor(170, 200, 170);
+    const QColor needle = active ? (inTune ? QColor(30, 140, 50) : QColor(200, 30, 30)) : QColor(150, 150, 150);
+
     if (m_reading) {
         p.setPen(QPen(needle, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(onScale(m_needleCents, 52), onScale(m_needleCents, kScaleRadius - 2));

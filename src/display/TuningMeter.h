@@ -4,10 +4,13 @@
 #include "TuningMeterControl.h"
 #include "TuningReading.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 namespace corvale {
 
@@ -45,6 +48,7 @@ protected:
 private:
     void stepNeedle();
     void dim();
+    void paintFace(QPainter& painter, bool active) const;
 
     double m_referenceHz = 440.0;
     std::optional<TuningReading> m_reading;
@@ -54,6 +58,8 @@ private:
     bool m_dimmed = false;
     QTimer m_animation;
     QTimer m_hold;
+    mutable QPixmap m_face;
+    QString m_faceKey;
 };
 
 } // namespace corvale

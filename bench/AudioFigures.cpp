@@ -1,0 +1,139 @@
+// Figures of the audio paths that no unit benchmark shows, measured against the running sound
+// server (PULSE_SERVER):
+//   corvale-audio-figures midi SOUNDFONT         time and resident memory that opening the tones adds
+//   corvale-audio-figures capture SOURCE SECONDS  CPU of listening, and block-end-to-event latency
+
+#include "FluidSynthMidiOut.h"
+#include "MidiTones.h"
+#include "PulseRecorder.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int midi(const char* soundfont)
+{
+    const long before = residentKiB();
+    const auto start = Clock::now();
+    corvale::FluidSynthMidiOut out(soundfont);
+    corvale::MidiTones tones(out);
+    tones.OpenMidiOut();
+    const auto opened = Clock::now();
+    // The first note loads the guitar's samples.
+    tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 100);
+    const auto played = Clock::now();
+    const long after = residentKiB();
+    std::printf("midi open: %s\n", tones.hMidiPlay() ? "ok" : out.lastError().c_str());
+    std::printf("open time: %.1f ms\n", std::chrono::duration<double, std::milli>(opened - start).count());
+    std::printf("first note (sample loading): %.1f ms\n", std::chrono::duration<double, std::milli>(played - opened).count());
+    std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
+    tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
+    tones.CloseMidiOut();
+    return tones.hMidiPlay() ? 0 : 1;
+}
+
+class Latencies : public corvale::AudioRecorderEvents {
+public:
+    explicit Latencies(corvale::PulseRecorder& r)
+        : recorder(r)
+    {
+        r.setEventHandler(this);
+    }
+    void EndArrayRecord(std::int32_t) override
+    {
+        recorder.GetSamples();
+        latencyMs.push_back(recorder.LastBlockLatency().count() / 1000.0);
+    }
+    void Timer(std::int32_t, std::int32_t, std::int32_t) override { ++levels; }
+    void CaptureLost(const std::string&) override {}
+    corvale::PulseRecorder& recorder;
+    std::vector<double> latencyMs;
+    int levels = 0;
+};
+
+int capture(const std::string& source, int seconds)
+{
+    corvale::PulseRecorder recorder([](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    });
+    Latencies events(recorder);
+    const int count = recorder.DeviceCount();
+    int device = 0;
+    for (int i = 1; i <= count; ++i) {
+        recorder.SelectDevice(static_cast<std::int16_t>(i));
+        if (recorder.DeviceSourceName() == source)
+            device = i;
+    }
+    recorder.SelectDevice(static_cast<std::int16_t>(device));
+    recorder.SetFormat(44100, 1);
+    recorder.SetBlockSize(recorder.BlockSizeForTime(100));
+    recorder.SetTimerInterval(50);
+    if (!recorder.StartRecord()) {
+        std::printf("capture: %s\n", recorder.LastError().c_str());
+        return 1;
+    }
+    const double cpuBefore = cpuSeconds();
+    const auto start = Clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuBefore;
+    recorder.StopRecord();
+
+    auto& l = events.latencyMs;
+    std::sort(l.begin(), l.end());
+    std::printf("blocks: %zu, level reports: %d in %.1f s\n", l.size(), events.levels, wall);
+    std::printf("capture CPU: %.2f %% of one core\n", 100.0 * cpu / wall);
+    if (!l.empty()) {
+        std::printf("block end to event: median %.1f ms, 95th %.1f ms, max %.1f ms\n", l[l.size() / 2],
+                    l[l.size() * 95 / 100], l.back());
+    }
+    std::printf("dropped blocks: %llu\n", static_cast<unsigned long long>(recorder.DroppedBlocks()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "midi" && argc == 3)
+        return midi(argv[2]);
+    if (what == "capture" && argc == 4)
+        return capture(argv[2], std::stoi(argv[3]));
+    std::fprintf(stderr, "usage: corvale-audio-figures midi SOUNDFONT | capture SOURCE SECONDS\n");
+    return 2;
+}

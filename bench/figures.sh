@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Measures the figures quoted in the README, in a private session (Xvfb and a PulseAudio server
+# with a paced 330 Hz input, as the end-to-end tests use):
+#   bash bench/figures.sh [BUILD_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+inner() {
+  set -euo pipefail
+  pactl -s "$PULSE_SERVER" set-default-source feed_sink.monitor
+  export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+
+  echo "## DetectPitch, fast path against the plain loop"
+  "$build/bin/corvale-bench" --benchmark_filter='BM_DetectPitch(Plain)?$' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+
+  echo "## Start to window on screen (5 starts)"
+  for i in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    "$build/bin/corvale" >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --name '^Corvale$' >/dev/null
+    end=$(date +%s%N)
+    echo "start $i: $(( (end - start) / 1000000 )) ms"
+    kill -TERM "$pid"; wait "$pid" || true
+  done
+
+  echo "## Listening with tones ready"
+  "$build/bin/corvale" >/dev/null 2>&1 &
+  pid=$!
+  wid=$(xdotool search --sync --onlyvisible --name '^Corvale$' | head -n1)
+  sleep 1
+  # Command1 sits at 8, 8 in the client area, below the menu bar.
+  menu=$(( $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p') - 659 ))
+  xdotool mousemove --window "$wid" 32 $(( 20 + 20 )) click 1
+  sleep 5
+  echo "resident memory: $(awk '/VmRSS/ {printf "%.1f MB", $2/1024}' /proc/$pid/status)"
+  ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+  hz=$(getconf CLK_TCK)
+  t0=$(ticks); s0=$(date +%s%N)
+  sleep "${CORVALE_LISTEN_SECONDS:-60}"
+  t1=$(ticks); s1=$(date +%s%N)
+  awk -v t=$((t1 - t0)) -v hz="$hz" -v ns=$((s1 - s0)) 'BEGIN {printf "CPU while listening: %.2f %% of one core\n", 100 * t / hz / (ns / 1e9)}'
+  grep -q . /proc/$pid/status
+  kill -TERM "$pid"; wait "$pid" || true
+
+  echo "## Capture path"
+  "$build/bin/corvale-audio-figures" capture feed_sink.monitor 20
+  echo "## Tones"
+  "$build/bin/corvale-audio-figures" midi /usr/share/sounds/sf2/default-GM.sf2
+  echo "synthesiser to server latency (configured):"
+  "$build/bin/corvale-audio-figures" midi /usr/share/sounds/sf2/default-GM.sf2 >/dev/null &
+  sleep 0.5
+  pactl -s "$PULSE_SERVER" list sink-inputs | grep -E 'application.name|Latency' || true
+  wait || true
+}
+export -f inner
+export build work
+bash "$here/../tests/e2e/session.sh" "$work/session" bash -c inner
