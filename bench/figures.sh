@@ -22,7 +22,7 @@ inner() {
     start=$(date +%s%N)
     "$build/bin/corvale" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name '^Corvale$' >/dev/null
+    until xdotool search --onlyvisible --name '^Corvale$' >/dev/null 2>&1; do sleep 0.01; done
     end=$(date +%s%N)
     echo "start $i: $(( (end - start) / 1000000 )) ms"
     kill -TERM "$pid"; wait "$pid" || true
@@ -33,9 +33,8 @@ inner() {
   pid=$!
   wid=$(xdotool search --sync --onlyvisible --name '^Corvale$' | head -n1)
   sleep 1
-  # Command1 sits at 8, 8 in the client area, below the menu bar.
-  menu=$(( $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p') - 659 ))
-  xdotool mousemove --window "$wid" 32 $(( 20 + 20 )) click 1
+  # Command1 sits at 8, 8 in the client area, just below the menu bar.
+  xdotool mousemove --window "$wid" 32 40 click 1
   sleep 5
   echo "resident memory: $(awk '/VmRSS/ {printf "%.1f MB", $2/1024}' /proc/$pid/status)"
   ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# From a fresh Debian 12 machine: installs what is needed, builds, and runs the whole test suite.
-# The tests that need a sound server or a display start their own private ones.
+# From a fresh Debian 12 machine: installs what is needed, builds, and runs the whole test suite,
+# then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer and runs it once more
+# (CORVALE_SKIP_SANITIZE=1 skips that second pass). The tests that need a sound server, a display
+# or an accessibility bus start private ones of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh "$@"
+
+bash scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600
+
+if [ "${CORVALE_SKIP_SANITIZE:-0}" != 1 ]; then
+  CORVALE_BUILD_DIR=build-sanitize bash scripts/build.sh -DCORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure --timeout 900
+fi

@@ -135,7 +135,8 @@ TEST_F(QSettingsStoreTest, GarbageGivesDefaultsAndIsReplacedOnWrite)
     QDir().mkpath(dir.filePath("Corvale"));
     QFile f(file());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 40));
+    static const char garbage[] = "\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage";
+    f.write(garbage, sizeof garbage - 1);
     f.close();
     {
         QSettingsStore store(file());
