@@ -76,7 +76,7 @@ class Corvale:
         environment.update(env or {})
         self.process = subprocess.Popen([CORVALE], env=environment, stdout=subprocess.DEVNULL,
                                         stderr=open(config + ".log", "w"))
-        self.app = wait_for(self._app, 15, "Corvale on the accessibility bus")
+        self.app = wait_for(self._app, 30, "Corvale on the accessibility bus")
 
     def _app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -220,11 +220,12 @@ def holding_a_string_button_plays_its_note():
     try:
         frame = run.frame()
         x, y = centre(find(frame, "radio button", "E (String #1 - Top String)"))
-        capture = start_sink_capture(4)
-        # An idle sink wakes slowly; let the recording settle before the press.
+        capture = start_sink_capture(7)
+        # An idle null sink wakes slowly; let the recording settle before the press, and hold long
+        # enough for the sink's own latency.
         time.sleep(1.0)
         xdotool("mousemove", x, y, "mousedown", 1)
-        time.sleep(2.5)
+        time.sleep(4.5)
         xdotool("mouseup", 1)
         recording = os.path.join(HOME, "string1.wav")
         save_capture(capture, recording)
@@ -232,7 +233,8 @@ def holding_a_string_button_plays_its_note():
                              text=True).stdout.splitlines()[1:]
         readings = [float(line.split(",")[2]) for line in out if float(line.split(",")[2]) > 0]
         low_e = [hz for hz in readings if 80.0 < hz < 84.5]
-        check(len(low_e) >= 5, "the sink carried %s in %d blocks" % (readings, len(out)))
+        check(len(low_e) >= 5 and len(low_e) >= 0.6 * len(readings),
+              "the sink carried %s in %d blocks" % (readings, len(out)))
         arrow = [n for n in find_all(frame, "image") if n.name.startswith("Arrow")]
         check(sum(n.getState().contains(pyatspi.STATE_SHOWING) for n in arrow) == 1, "not one arrow shown")
     finally:
@@ -336,7 +338,14 @@ SCENARIOS = [
 ]
 
 
+def accessibility_ready():
+    """The registry answers (it starts on first use of the bus)."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    return desktop is not None and desktop.childCount >= 0
+
+
 def main():
+    wait_for(accessibility_ready, 30, "the accessibility registry")
     passed = failed = 0
     for scenario in SCENARIOS:
         started = time.monotonic()
