@@ -468,6 +468,36 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
         pa_threaded_mainloop_unlock(loop);
     }
 
+    static void onServerInfo(pa_context*, const pa_server_info* info, void* userdata)
+    {
+        auto* self = static_cast<Impl*>(userdata);
+        self->defaultSource = info && info->default_source_name ? info->default_source_name : "";
+        pa_threaded_mainloop_signal(self->loop, 0);
+    }
+
+    // A device chosen while listening: the running capture moves to it, so the user hears at
+    // once what they picked.
+    void moveCapture()
+    {
+        if (!loop)
+            return;
+        pa_threaded_mainloop_lock(loop);
+        if (recording && stream && context) {
+            const Source* source = currentSource();
+            std::string target = source ? source->name : std::string();
+            if (!source && device == 0) {
+                finish(pa_context_get_server_info(context, &Impl::onServerInfo, this));
+                target = defaultSource;
+            }
+            if (!target.empty())
+                finish(pa_context_move_source_output_by_name(context, pa_stream_get_index(stream), target.c_str(),
+                                                             &Impl::onSuccess, this));
+        }
+        pa_threaded_mainloop_unlock(loop);
+    }
+
+    std::string defaultSource;
+
     void setPort(const Source& source, const Port& port)
     {
         if (!connect())
@@ -498,8 +528,11 @@ std::int16_t PulseRecorder::DefaultDevice()
 
 void PulseRecorder::SelectDevice(std::int16_t index)
 {
+    const bool changed = index != m_impl->device;
     m_impl->device = index;
     m_impl->input = -1;
+    if (changed && (index == 0 || m_impl->currentSource()))
+        m_impl->moveCapture();
 }
 
 bool PulseRecorder::DeviceUsable()

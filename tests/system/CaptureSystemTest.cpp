@@ -190,6 +190,29 @@ TEST(PulseRecorder, BlocksAreConsecutiveWithoutGapOrOverlap)
     }
 }
 
+TEST(PulseRecorder, ChoosingAnotherDeviceWhileListeningMovesTheCapture)
+{
+    PulseRecorder recorder(uiThreadPost());
+    Recording events(recorder);
+    recorder.DeviceCount();
+    const int silent = findDevice(recorder, "tuner_sink.monitor");
+    const int sine = findDevice(recorder, "feed_sink.monitor");
+    recorder.SelectDevice(static_cast<std::int16_t>(silent));
+    configure(recorder);
+    ASSERT_TRUE(recorder.StartRecord());
+    ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 2; }, 5000));
+    recorder.SelectDevice(static_cast<std::int16_t>(sine));
+    events.blocks.clear();
+    EXPECT_TRUE(runEventsUntil(
+        [&] {
+            return std::any_of(events.blocks.begin(), events.blocks.end(), [](const auto& b) {
+                return DetectPitch(b, kWindowLength, kEstimatorSampleRate) > 0.0f;
+            });
+        },
+        5000));
+    recorder.StopRecord();
+}
+
 TEST(PulseRecorder, WithoutAServerThereIsNoDeviceAndStartSaysWhy)
 {
     const char* saved = std::getenv("PULSE_SERVER");
