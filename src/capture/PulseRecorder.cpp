@@ -133,6 +133,18 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
         return ok;
     }
 
+    // Waits, with the lock held, for a context or stream to leave its connecting states; true when
+    // it became ready, else `error` says why not.
+    template <class Ready, class Good>
+    bool settle(Ready ready, Good good)
+    {
+        const bool settled = waitFor([&] { return ready() || !good(); });
+        if (settled && ready())
+            return true;
+        error = settled ? pa_strerror(pa_context_errno(context)) : "the sound server did not answer in time";
+        return false;
+    }
+
     static void onContextState(pa_context*, void* userdata)
     {
         auto* self = static_cast<Impl*>(userdata);
@@ -168,15 +180,10 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
             pa_threaded_mainloop_unlock(loop);
             return false;
         }
-        const bool settled = waitFor([this] {
-            const pa_context_state_t s = pa_context_get_state(context);
-            return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-        });
-        const bool ready = settled && pa_context_get_state(context) == PA_CONTEXT_READY;
-        if (!ready) {
-            error = settled ? pa_strerror(pa_context_errno(context)) : "the sound server did not answer in time";
+        const bool ready = settle([this] { return pa_context_get_state(context) == PA_CONTEXT_READY; },
+                                  [this] { return PA_CONTEXT_IS_GOOD(pa_context_get_state(context)); });
+        if (!ready)
             dropContext();
-        }
         pa_threaded_mainloop_unlock(loop);
         return ready;
     }
@@ -442,17 +449,12 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
             pa_threaded_mainloop_unlock(loop);
             return false;
         }
-        const bool settled = waitFor([this] {
-            const pa_stream_state_t s = pa_stream_get_state(stream);
-            return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
-        });
-        const bool ready = settled && pa_stream_get_state(stream) == PA_STREAM_READY;
-        if (!ready) {
-            error = settled ? pa_strerror(pa_context_errno(context)) : "the sound server did not answer in time";
-            dropStream();
-        } else {
+        const bool ready = settle([this] { return pa_stream_get_state(stream) == PA_STREAM_READY; },
+                                  [this] { return PA_STREAM_IS_GOOD(pa_stream_get_state(stream)); });
+        if (ready)
             recording = true;
-        }
+        else
+            dropStream();
         pa_threaded_mainloop_unlock(loop);
         return ready;
     }

@@ -4,6 +4,7 @@
 #include "BlockAnalyzer.h"
 #include "CaptureSwitch.h"
 #include "DetectPitch.h"
+#include "EventLoop.h"
 #include "FakeMidiOut.h"
 #include "FakeSettingsStore.h"
 #include "PulseRecorder.h"
@@ -25,29 +26,9 @@
 namespace corvale {
 namespace {
 
-PulseRecorder::Post uiThreadPost()
-{
-    return [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
-}
-
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template <class Done>
-bool runEventsUntil(Done done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        runEventsFor(10);
-    return done();
-}
+using testing::runEventsFor;
+using testing::runEventsUntil;
+using testing::uiThreadPost;
 
 class Recording : public AudioRecorderEvents {
 public:
@@ -86,6 +67,15 @@ void configure(PulseRecorder& recorder)
     recorder.SetTimerInterval(50);
 }
 
+// Lists the devices, picks the one of that source ("" for Default), configures and starts.
+bool startOn(PulseRecorder& recorder, const std::string& source)
+{
+    recorder.DeviceCount();
+    recorder.SelectDevice(source.empty() ? 0 : static_cast<std::int16_t>(findDevice(recorder, source)));
+    configure(recorder);
+    return recorder.StartRecord();
+}
+
 TEST(PulseRecorder, ListsTheSineSourceAndTheNullSinksMonitor)
 {
     PulseRecorder recorder(uiThreadPost());
@@ -120,12 +110,8 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
 {
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
-    recorder.DeviceCount();
-    const std::string source = GetParam().source;
-    recorder.SelectDevice(source.empty() ? 0 : static_cast<std::int16_t>(findDevice(recorder, source)));
-    configure(recorder);
+    ASSERT_TRUE(startOn(recorder, GetParam().source)) << recorder.LastError();
     EXPECT_EQ(recorder.BlockSizeForTime(100), 4410);
-    ASSERT_TRUE(recorder.StartRecord()) << recorder.LastError();
     ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 25; }, 8000));
     recorder.StopRecord();
 
@@ -153,10 +139,7 @@ TEST(PulseRecorder, DeliversTenBlocksAndTwentyLevelsASecond)
 {
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
-    recorder.DeviceCount();
-    recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
-    configure(recorder);
-    ASSERT_TRUE(recorder.StartRecord()) << recorder.LastError();
+    ASSERT_TRUE(startOn(recorder, "feed_sink.monitor")) << recorder.LastError();
     ASSERT_TRUE(runEventsUntil([&] { return !events.blocks.empty(); }, 3000));
     events.blocks.clear();
     events.levels.clear();
@@ -172,10 +155,7 @@ TEST(PulseRecorder, BlocksAreConsecutiveWithoutGapOrOverlap)
 {
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
-    recorder.DeviceCount();
-    recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
-    configure(recorder);
-    ASSERT_TRUE(recorder.StartRecord());
+    ASSERT_TRUE(startOn(recorder, "feed_sink.monitor"));
     ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 6; }, 4000));
     recorder.StopRecord();
     // The sine runs on across block edges: the step from one block's last sample to the next
@@ -194,14 +174,10 @@ TEST(PulseRecorder, ChoosingAnotherDeviceWhileListeningMovesTheCapture)
 {
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
-    recorder.DeviceCount();
-    const int silent = findDevice(recorder, "tuner_sink.monitor");
-    const int sine = findDevice(recorder, "feed_sink.monitor");
-    recorder.SelectDevice(static_cast<std::int16_t>(silent));
-    configure(recorder);
-    ASSERT_TRUE(recorder.StartRecord());
+    ASSERT_TRUE(startOn(recorder, "tuner_sink.monitor"));
+    const auto sine = static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor"));
     ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 2; }, 5000));
-    recorder.SelectDevice(static_cast<std::int16_t>(sine));
+    recorder.SelectDevice(sine);
     events.blocks.clear();
     EXPECT_TRUE(runEventsUntil(
         [&] {
@@ -298,10 +274,3 @@ TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
 
 } // namespace
 } // namespace corvale
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

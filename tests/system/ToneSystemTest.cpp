@@ -2,6 +2,7 @@
 // into the private server's null sink, whose monitor is captured and read with the estimator.
 
 #include "DetectPitch.h"
+#include "EventLoop.h"
 #include "FakeSettingsStore.h"
 #include "FluidSynthMidiOut.h"
 #include "PulseRecorder.h"
@@ -20,12 +21,7 @@
 namespace corvale {
 namespace {
 
-PulseRecorder::Post uiThreadPost()
-{
-    return [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
-}
+using testing::uiThreadPost;
 
 class MonitorReadings : public AudioRecorderEvents {
 public:
@@ -113,10 +109,3 @@ INSTANTIATE_TEST_SUITE_P(Strings, Tones,
 
 } // namespace
 } // namespace corvale
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -150,10 +150,3 @@ TEST_F(QSettingsStoreTest, GarbageGivesDefaultsAndIsReplacedOnWrite)
 
 } // namespace
 } // namespace corvale
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

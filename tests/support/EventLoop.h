@@ -1,0 +1,40 @@
+#pragma once
+
+// Running the Qt event loop from a GoogleTest body, and handing work to it from other threads.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace corvale::testing {
+
+// What the program gives its recorder: run this later on the user-interface thread.
+inline std::function<void(std::function<void()>)> uiThreadPost()
+{
+    return [](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    };
+}
+
+inline void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <class Done>
+bool runEventsUntil(Done done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        runEventsFor(10);
+    return done();
+}
+
+} // namespace corvale::testing
