@@ -10,7 +10,8 @@
 namespace corvale {
 
 // The default synthesiser: FluidSynth, embedded, with a General MIDI soundfont, so reference tones
-// sound without any MIDI server. Only the samples of the instrument in use are loaded. The open
+// sound without any MIDI server. Only the samples of the instrument in use are loaded. Its sound
+// goes to the user's PulseAudio server through a stream that rests while nothing sounds. The open
 // fails (and everything after it is silent) without the soundfont or without an audio output.
 //
 // Short messages are decoded as a MIDI output would: 0x9n with a velocity starts a note, with
