@@ -74,11 +74,13 @@ public:
     {
         recorder.GetSamples();
         latencyMs.push_back(recorder.LastBlockLatency().count() / 1000.0);
+        handOverMs.push_back(recorder.LastBlockHandOver().count() / 1000.0);
     }
     void Timer(std::int32_t, std::int32_t, std::int32_t) override { ++levels; }
     void CaptureLost(const std::string&) override {}
     corvale::PulseRecorder& recorder;
     std::vector<double> latencyMs;
+    std::vector<double> handOverMs;
     int levels = 0;
 };
 
@@ -114,11 +116,15 @@ int capture(const std::string& source, int seconds)
 
     auto& l = events.latencyMs;
     std::sort(l.begin(), l.end());
+    auto& h = events.handOverMs;
+    std::sort(h.begin(), h.end());
     std::printf("blocks: %zu, level reports: %d in %.1f s\n", l.size(), events.levels, wall);
     std::printf("capture CPU: %.2f %% of one core\n", 100.0 * cpu / wall);
     if (!l.empty()) {
-        std::printf("block end to event: median %.1f ms, 95th %.1f ms, max %.1f ms\n", l[l.size() / 2],
-                    l[l.size() * 95 / 100], l.back());
+        std::printf("block end to event (with the server's reported capture latency): median %.1f ms, 95th %.1f ms, max %.1f ms\n",
+                    l[l.size() / 2], l[l.size() * 95 / 100], l.back());
+        std::printf("audio thread to event: median %.2f ms, 95th %.2f ms, max %.2f ms\n", h[h.size() / 2],
+                    h[h.size() * 95 / 100], h.back());
     }
     std::printf("dropped blocks: %llu\n", static_cast<unsigned long long>(recorder.DroppedBlocks()));
     return 0;

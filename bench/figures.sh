@@ -12,6 +12,9 @@ inner() {
   set -euo pipefail
   pactl -s "$PULSE_SERVER" set-default-source feed_sink.monitor
   export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+  # As on a desktop without a screen reader: the session's accessibility bus stays, but Qt is not
+  # told to talk to it regardless.
+  unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
   echo "## DetectPitch, fast path against the plain loop"
   "$build/bin/corvale-bench" --benchmark_filter='BM_DetectPitch(Plain)?$' --benchmark_repetitions=5 \

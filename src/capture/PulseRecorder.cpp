@@ -16,8 +16,9 @@ constexpr const char* kCurrentInput = "Current input";
 // seconds of audio at once, so the limit is on waiting, with a hard cap for memory.
 constexpr auto kMaxWait = std::chrono::milliseconds(1000);
 constexpr std::size_t kMaxQueuedBlocks = 50;
-// Capture fragments of 10 ms keep a block's event within a few tens of ms of its last sample.
-constexpr std::uint32_t kFragmentMs = 10;
+// Capture fragments of 20 ms: a block's last sample reaches its event within about 20 ms, and the
+// audio thread wakes only 50 times a second.
+constexpr std::uint32_t kFragmentMs = 20;
 
 struct Port {
     std::string name;
@@ -85,6 +86,7 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
     std::vector<std::int16_t> current;
     std::int32_t blockNumber = 0;
     std::chrono::microseconds lastLatency{0};
+    std::chrono::microseconds lastHandOver{0};
 
     ~Impl() { shutdown(); }
 
@@ -340,6 +342,7 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
         for (;;) {
             std::vector<std::int16_t> block;
             Clock::time_point cut;
+            Clock::time_point queued;
             std::int32_t level = -1;
             std::uint64_t samplesSoFar = 0;
             bool haveBlock = false;
@@ -347,6 +350,7 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
             if (!blocks.empty()) {
                 block = std::move(blocks.front().samples);
                 cut = blocks.front().captured;
+                queued = blocks.front().queued;
                 blocks.pop_front();
                 haveBlock = true;
             } else if (!levels.empty()) {
@@ -366,7 +370,9 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
             AudioRecorderEvents* events = owner.events();
             if (haveBlock) {
                 current = std::move(block);
-                lastLatency = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - cut);
+                const Clock::time_point now = Clock::now();
+                lastLatency = std::chrono::duration_cast<std::chrono::microseconds>(now - cut);
+                lastHandOver = std::chrono::duration_cast<std::chrono::microseconds>(now - queued);
                 if (events)
                     events->EndArrayRecord(++blockNumber);
             } else if (events) {
@@ -647,6 +653,11 @@ std::uint64_t PulseRecorder::DroppedBlocks() const
 std::chrono::microseconds PulseRecorder::LastBlockLatency() const
 {
     return m_impl->lastLatency;
+}
+
+std::chrono::microseconds PulseRecorder::LastBlockHandOver() const
+{
+    return m_impl->lastHandOver;
 }
 
 } // namespace corvale

@@ -59,6 +59,8 @@ public:
     // Time from cutting the last delivered block on the audio thread, plus the server's capture
     // latency then, to its event on the user-interface thread.
     std::chrono::microseconds LastBlockLatency() const;
+    // The part of that spent between the audio thread and the user-interface thread.
+    std::chrono::microseconds LastBlockHandOver() const;
 
     struct Impl;
 

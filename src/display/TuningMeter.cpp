@@ -63,20 +63,28 @@ void TuningMeter::ShowFrequency(float frequencyHz)
         return;
     const TuningReading reading = ReadingFor(frequencyHz, m_referenceHz);
     const bool newNote = !m_reading || m_reading->midiNote != reading.midiNote;
+    const QString before = accessibleDescription();
+    const double needleBefore = m_needleCents;
+    const bool wasDimmed = m_dimmed;
+
     m_targetCents = m_filter.add(reading.midiNote, reading.cents);
     if (newNote)
         m_needleCents = m_targetCents; // a new string: no sweep over from the old one
     m_reading = reading;
     m_dimmed = false;
     m_hold.start();
-    setAccessibleDescription(text(DescribeReading(reading)));
+    const QString description = text(DescribeReading(reading));
     if (std::abs(m_needleCents - m_targetCents) >= kSnapCents) {
         if (!m_animation.isActive())
             m_animation.start();
-    } else {
+    } else if (!m_animation.isActive()) {
         m_needleCents = m_targetCents;
     }
-    update();
+    // A steady string reads the same block after block: then there is nothing to repaint.
+    if (description != before || m_needleCents != needleBefore || wasDimmed) {
+        setAccessibleDescription(description);
+        update();
+    }
 }
 
 void TuningMeter::stepNeedle()

@@ -283,6 +283,9 @@ void frmMain::buildStatusBar()
         panels[i] = panel;
     }
     panels[0]->setText(QStringLiteral("Status"));
+    // Panel 1 takes the width the others leave whatever it says, so its text, which changes with
+    // every block while listening, never makes the status bar lay itself out again.
+    panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sbStatusBar->addWidget(panels[0], 1);
     sbStatusBar->addPermanentWidget(panels[1]);
     sbStatusBar->addPermanentWidget(panels[2]);

@@ -23,8 +23,10 @@ trap cleanup EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 unset SESSION_MANAGER
 
-# X: let the server pick a free display and write its number to a file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# X: let the server pick a free display and write its number to a file. -noreset: without a
+# window manager the server would otherwise reset whenever its last client leaves, and refuse the
+# next program started just then.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do
   [ -s "$work/display" ] && break
