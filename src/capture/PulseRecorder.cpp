@@ -414,11 +414,11 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
             return false;
         pa_threaded_mainloop_lock(loop);
         dropStream();
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = static_cast<std::uint32_t>(std::clamp(rate, 1, 384000));
-        spec.channels = static_cast<std::uint8_t>(std::clamp(channels, 1, 8));
-        stream = pa_stream_new(context, "Tuner input", &spec, nullptr);
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16NE;
+        sampleFormat.rate = static_cast<std::uint32_t>(std::clamp(rate, 1, 384000));
+        sampleFormat.channels = static_cast<std::uint8_t>(std::clamp(channels, 1, 8));
+        stream = pa_stream_new(context, "Tuner input", &sampleFormat, nullptr);
         if (!stream) {
             error = pa_strerror(pa_context_errno(context));
             pa_threaded_mainloop_unlock(loop);
@@ -431,7 +431,7 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
         levelCount = 0;
         levelPeak = 0;
         levelWindow = std::max<std::int32_t>(1, static_cast<std::int32_t>(
-                                                    static_cast<std::int64_t>(spec.rate) * spec.channels * timerMs / 1000));
+                                                    static_cast<std::int64_t>(sampleFormat.rate) * sampleFormat.channels * timerMs / 1000));
         totalSamples = 0;
         dropped = 0;
         lostPosted = false;
@@ -441,7 +441,7 @@ struct PulseRecorder::Impl : std::enable_shared_from_this<PulseRecorder::Impl> {
         attr.tlength = static_cast<std::uint32_t>(-1);
         attr.prebuf = static_cast<std::uint32_t>(-1);
         attr.minreq = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentMs * PA_USEC_PER_MSEC, &spec));
+        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kFragmentMs * PA_USEC_PER_MSEC, &sampleFormat));
         pa_stream_set_state_callback(stream, &Impl::onStreamState, this);
         pa_stream_set_read_callback(stream, &Impl::onRead, this);
         const Source* source = currentSource();

@@ -117,13 +117,13 @@ private:
             error = "no audio output for the synthesiser";
             return false;
         }
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = static_cast<std::uint32_t>(kSampleRate);
-        spec.channels = 1;
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16NE;
+        sampleFormat.rate = static_cast<std::uint32_t>(kSampleRate);
+        sampleFormat.channels = 1;
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
-        m_stream = pa_stream_new_with_proplist(m_context, "Reference tones", &spec, nullptr, props);
+        m_stream = pa_stream_new_with_proplist(m_context, "Reference tones", &sampleFormat, nullptr, props);
         pa_proplist_free(props);
         if (!m_stream) {
             error = "no audio output for the synthesiser";
@@ -131,9 +131,9 @@ private:
         }
         pa_buffer_attr attr;
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(10 * PA_USEC_PER_MSEC, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(10 * PA_USEC_PER_MSEC, &sampleFormat));
         attr.prebuf = 0; // play what there is at once, and never stall on an underrun
-        attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &spec));
+        attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &sampleFormat));
         attr.fragsize = static_cast<std::uint32_t>(-1);
         pa_stream_set_state_callback(m_stream, &SynthOutput::onStreamState, this);
         pa_stream_set_write_callback(m_stream, &SynthOutput::onWrite, this);
