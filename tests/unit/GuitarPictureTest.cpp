@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -15,14 +14,26 @@ struct Rect {
     double x, y, w, h;
 };
 
+// The value of attribute `name` in the element that starts at `from`.
+double attribute(const std::string& svg, std::size_t from, const std::string& name)
+{
+    const std::size_t end = svg.find('>', from);
+    const std::size_t at = svg.find(" " + name + "=\"", from);
+    if (at == std::string::npos || at > end)
+        return -1.0;
+    return std::stod(svg.substr(at + name.size() + 3));
+}
+
 // The pegs as the SVG source draws them: <rect id="pegN" x=.. y=.. width=.. height=..>.
 std::map<int, Rect> pegsIn(const std::string& svg)
 {
     std::map<int, Rect> pegs;
-    const std::regex rect(R"re(<rect id="peg(\d)" x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        pegs[std::stoi(m[1])] = {std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5])};
+    for (int n = 1; n <= 9; ++n) {
+        const std::size_t at = svg.find("<rect id=\"peg" + std::to_string(n) + "\"");
+        if (at == std::string::npos)
+            continue;
+        pegs[n] = {attribute(svg, at, "x"), attribute(svg, at, "y"), attribute(svg, at, "width"),
+                   attribute(svg, at, "height")};
     }
     return pegs;
 }
