@@ -13,7 +13,6 @@ class RepeatClock {
 public:
     virtual ~RepeatClock() = default;
     virtual void setIntervalMs(int milliseconds) = 0;
-    virtual int intervalMs() const = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;

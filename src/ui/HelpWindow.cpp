@@ -75,7 +75,6 @@ HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
 HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QString& problem)
     : QWidget(nullptr, Qt::Window)
     , m_engine(engine)
-    , m_helpFile(helpFile)
     , m_namespace(QHelpEngineCore::namespaceName(helpFile))
     , m_problem(problem)
 {

@@ -34,7 +34,6 @@ private:
     HelpWindow(QHelpEngine* engine, const QString& helpFile, const QString& problem);
 
     QHelpEngine* m_engine;
-    QString m_helpFile;
     QString m_namespace;
     QString m_problem;
     QTabWidget* m_tabs = nullptr;

@@ -15,7 +15,6 @@ public:
     {
     }
     void setIntervalMs(int milliseconds) override { m_timer.setInterval(milliseconds); }
-    int intervalMs() const override { return m_timer.interval(); }
     void start() override { m_timer.start(); }
     void stop() override { m_timer.stop(); }
     bool isRunning() const override { return m_timer.isActive(); }

@@ -70,7 +70,6 @@ public:
     void addLoadedWindow(QWidget* window);
 
     // For tests and the accessibility layer.
-    AudioRecorder* recorder() const { return REC.get(); }
     std::int16_t NoiseLevel() const;
     std::int16_t MidiNote() const { return m_strings ? m_strings->MidiNote() : 0; }
     bool RecordOn() const;

@@ -114,11 +114,6 @@ public:
         if (events())
             events()->Timer(0, right, right);
     }
-    void raiseLost(const std::string& reason)
-    {
-        if (events())
-            events()->CaptureLost(reason);
-    }
 
     int activeInput = -2;
 

@@ -42,7 +42,8 @@ std::vector<Block> generatedBlocks()
                               v[i] = (i / 100) % 2 ? std::int16_t{-32768} : std::int16_t{32767};
                           return v;
                       }()});
-    // Exactly at the narrow path's limit: a span of 32767, then one more.
+    // A span of exactly half the 16-bit range, then one more: where a plain 16-bit difference
+    // would start to wrap.
     for (const std::int16_t lowest : {std::int16_t{-16384}, std::int16_t{-16385}}) {
         auto v = testing::sine(200.0, 16000.0);
         v[3] = 16383;

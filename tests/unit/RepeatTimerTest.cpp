@@ -45,7 +45,6 @@ TEST(Parse, AcceptsTheLocaleDecimalSeparator)
 class FakeClock : public RepeatClock {
 public:
     void setIntervalMs(int ms) override { interval = ms; }
-    int intervalMs() const override { return interval; }
     void start() override { running = true; }
     void stop() override { running = false; }
     bool isRunning() const override { return running; }
