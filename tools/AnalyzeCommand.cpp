@@ -14,7 +14,7 @@ namespace corvale {
 
 namespace {
 
-constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] FILE.wav";
+constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] [--reading] FILE.wav";
 constexpr std::int32_t kMaxBlockSamples = 1 << 24;
 
 class NullMeter : public FrequencySink {
@@ -53,6 +53,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     std::int64_t noiseLevel = 500;
     std::int64_t blockSamples = 4410;
     std::optional<std::string> path;
+    bool withReading = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -71,6 +72,8 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
                                                + std::to_string(kMaxBlockSamples) + ", not '" + args[i] + "'");
                 blockSamples = *value;
             }
+        } else if (arg == "--reading") {
+            withReading = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError(err, "unknown option '" + arg + "'");
         } else if (path) {
@@ -92,11 +95,14 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     BlockAnalyzer analyzer(source, meter, {});
     analyzer.setNoiseLevel(static_cast<std::int16_t>(noiseLevel));
 
-    out << "block,gate,frequency\n";
+    out << (withReading ? "block,gate,frequency,reading\n" : "block,gate,frequency\n");
     while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
         const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
         out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ','
-            << formatFrequency(outcome.frequencyHz) << '\n';
+            << formatFrequency(outcome.frequencyHz);
+        if (withReading)
+            out << ',' << formatFrequency(outcome.readingHz);
+        out << '\n';
     }
     out.flush();
     return 0;

@@ -1,6 +1,7 @@
 #include "BlockAnalyzer.h"
 
 #include "DetectPitch.h"
+#include "PitchReading.h"
 #include "FrequencySink.h"
 #include "SampleSource.h"
 #include "SignalAboveNoise.h"
@@ -40,11 +41,17 @@ BlockOutcome BlockAnalyzer::REC_EndArrayRecord(std::int32_t /*nBlock*/)
     if (block.size() < 2 * static_cast<std::size_t>(kWindowLength) + 1)
         return outcome;
 
-    const float frequencyHz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
-    if (frequencyHz > 0.0f) {
-        m_meter.ShowFrequency(frequencyHz);
-        outcome.frequencyHz = frequencyHz;
+    if (m_preciseReading) {
+        const PitchReading reading = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
+        outcome.frequencyHz = reading.estimatorHz;
+        outcome.readingHz = reading.refinedHz;
+    } else {
+        outcome.frequencyHz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
+        outcome.readingHz = outcome.frequencyHz;
     }
+    // The meter is called exactly for the blocks where the estimator found a pitch.
+    if (outcome.frequencyHz > 0.0f)
+        m_meter.ShowFrequency(outcome.readingHz);
     return outcome;
 }
 

@@ -120,8 +120,9 @@ PitchAnalysis AnalyseDifferenceTable(std::span<const float> D, std::int32_t samp
 }
 
 PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
-                           std::int32_t sampleRate, TableKernel kernel)
+                           std::int32_t sampleRate, std::vector<float>& table, TableKernel kernel)
 {
+    table.clear();
     if (N < 1 || N > kMaxWindow || block.size() < 2 * static_cast<std::size_t>(N) + 1)
         return {};
     if (!LevelBalanced(block, N))
@@ -134,13 +135,20 @@ PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
         DifferenceTablePlain(block, N, sums);
 
     // Each sum is rounded to single as it is stored; a sum above 2^24 loses its lowest bits.
-    std::vector<float> D(sums.size());
+    table.resize(sums.size());
     for (std::size_t j = 0; j < sums.size(); ++j)
-        D[j] = static_cast<float>(sums[j]);
+        table[j] = static_cast<float>(sums[j]);
 
-    PitchAnalysis result = AnalyseDifferenceTable(D, sampleRate);
+    PitchAnalysis result = AnalyseDifferenceTable(table, sampleRate);
     result.levelBalanced = true;
     return result;
+}
+
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
+                           std::int32_t sampleRate, TableKernel kernel)
+{
+    std::vector<float> table;
+    return AnalysePitch(block, N, sampleRate, table, kernel);
 }
 
 float DetectPitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate)

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace corvale {
 
@@ -51,6 +52,12 @@ PitchAnalysis AnalyseDifferenceTable(std::span<const float> D, std::int32_t samp
 // or a block shorter than 2N + 1 samples gives 0 (not analysed).
 PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
                            std::int32_t sampleRate, TableKernel kernel = TableKernel::Fast);
+
+// The same, keeping the difference table D[0..N] in `table` for a later look at its dips. The
+// table is left empty when the block was not analysed (bad arguments or a failed level balance).
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
+                           std::int32_t sampleRate, std::vector<float>& table,
+                           TableKernel kernel = TableKernel::Fast);
 
 // The fundamental frequency in hertz, or 0 when no pitch was found.
 float DetectPitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate);

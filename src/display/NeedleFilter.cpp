@@ -9,7 +9,6 @@ void NeedleFilter::reset()
     m_note = -1;
     m_count = 0;
     m_next = 0;
-    m_smoothed = 0.0;
 }
 
 double NeedleFilter::add(int midiNote, double cents)
@@ -18,21 +17,20 @@ double NeedleFilter::add(int midiNote, double cents)
         reset();
         m_note = midiNote;
     }
-    m_recent[static_cast<std::size_t>(m_next)] = cents;
-    m_next = (m_next + 1) % 3;
-    m_count = std::min(m_count + 1, 3);
+    m_recent[m_next] = cents;
+    m_next = (m_next + 1) % kWindow;
+    m_count = std::min(m_count + 1, kWindow);
 
-    double median = cents;
-    if (m_count == 2) {
-        median = (m_recent[0] + m_recent[1]) / 2.0;
-    } else if (m_count == 3) {
-        std::array<double, 3> sorted = m_recent;
-        std::sort(sorted.begin(), sorted.end());
-        median = sorted[1];
-    }
-
-    m_smoothed = m_count == 1 ? median : m_smoothed + 0.5 * (median - m_smoothed);
-    return m_smoothed;
+    std::array<double, kWindow> sorted{};
+    std::copy_n(m_recent.begin(), m_count, sorted.begin());
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(m_count));
+    // While the window fills, the readings still hold the attack's sharp ones: take the median;
+    // once it holds six or more, the middle third, averaged.
+    const std::size_t dropped = m_count <= 5 ? (m_count - 1) / 2 : m_count / 3;
+    double sum = 0.0;
+    for (std::size_t i = dropped; i < m_count - dropped; ++i)
+        sum += sorted[i];
+    return sum / static_cast<double>(m_count - 2 * dropped);
 }
 
 } // namespace corvale

@@ -1,26 +1,31 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace corvale {
 
-// Steadies the needle. One 100 ms block reads a few cents either way of the truth, and now and
-// then a block catches the attack or a harmonic. The median of the last three readings drops such
-// outliers, and an exponential average (half old, half new) smooths the rest while following a
-// real change of pitch within a few blocks. A new note starts afresh, so the needle does not drift
-// over from the previous string.
+// Steadies the needle. A block's reading scatters a little around the truth, a pluck's first
+// block can catch the attack, and now and then a block catches a harmonic. The needle shows a
+// trimmed mean of the note's last nine readings (0.9 s of 100 ms blocks): a third at either end
+// is dropped, so two or three wild blocks do not move it, and the middle third is averaged, which
+// takes out more than half of the scatter of a held note. While the window fills it shows the
+// median, which outvotes the attack's sharp blocks from the third block on. A real change of
+// pitch (the peg turned) is followed as it fills the window. A new note starts afresh, so the needle does not drift over from the
+// previous string.
 class NeedleFilter {
 public:
+    static constexpr std::size_t kWindow = 9;
+
     // Adds a reading of the given note and returns the smoothed deviation in cents.
     double add(int midiNote, double cents);
     void reset();
 
 private:
     int m_note = -1;
-    std::array<double, 3> m_recent{};
-    int m_count = 0;
-    int m_next = 0;
-    double m_smoothed = 0.0;
+    std::array<double, kWindow> m_recent{};
+    std::size_t m_count = 0;
+    std::size_t m_next = 0;
 };
 
 } // namespace corvale

@@ -196,7 +196,7 @@ void TuningMeter::paintEvent(QPaintEvent*)
         p.setFont(medium);
         p.setPen(ink);
         p.drawText(QRectF(kLogicalWidth - 108, 148, 100, 18), Qt::AlignRight | Qt::AlignVCenter,
-                   text(FormatCents(m_reading->cents)) + QStringLiteral(" cents"));
+                   text(FormatCents(m_targetCents)) + QStringLiteral(" cents"));
         p.drawText(QRectF(kLogicalWidth - 108, 166, 100, 18), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1 Hz").arg(m_reading->frequencyHz, 0, 'f', 2));
     } else {

@@ -10,6 +10,7 @@ inline constexpr const char* kMainLeft = "MainLeft";
 inline constexpr const char* kMainTop = "MainTop";
 inline constexpr const char* kMainWidth = "MainWidth";
 inline constexpr const char* kMainHeight = "MainHeight";
+inline constexpr const char* kPreciseReading = "precise_reading";
 
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
@@ -24,5 +25,6 @@ inline constexpr const char* kDefaultMainHeight = "9885";
 inline constexpr const char* kDefaultTuningFreq = "440";
 inline constexpr const char* kDefaultNoiseFilter = "500";
 inline constexpr const char* kDefaultRepeatSec = "5";
+inline constexpr const char* kDefaultPreciseReading = "1";
 
 } // namespace corvale::keys

@@ -248,6 +248,18 @@ void frmMain::buildMenus()
             ToggleCapture();
         });
     }
+    mnuTunerBar0 = mnuTuner->addSeparator();
+    mnuTunerBar0->setObjectName(QStringLiteral("mnuTunerBar0"));
+    mnuPreciseReading = mnuTuner->addAction(QStringLiteral("Precise Reading"));
+    mnuPreciseReading->setObjectName(QStringLiteral("mnuPreciseReading"));
+    mnuPreciseReading->setCheckable(true);
+    mnuPreciseReading->setChecked(true);
+    // Only the user's own choice is written; the store holds it until the next start.
+    connect(mnuPreciseReading, &QAction::triggered, this, [this](bool checked) {
+        setPreciseReading(checked);
+        m_services.settings->WriteSetting(keys::kApplication, keys::kSectionSettings, keys::kPreciseReading,
+                                          checked ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -368,11 +380,22 @@ void frmMain::Form_Load()
     Slider1->setValue(m_analyzer->NoiseLevel());
     // 12. A changed text runs the box's change handling, which may show its message now.
     Text1->setText(m_services.settings->ReadSetting(kApplication, kSectionStartup, kRepeatSec, kDefaultRepeatSec));
+    // Anything but a stored 0 keeps the precise reading on.
+    setPreciseReading(m_services.settings->ReadSetting(kApplication, kSectionSettings, kPreciseReading,
+                                                       kDefaultPreciseReading).trimmed()
+                      != QStringLiteral("0"));
     // 13.
     if (!m_lists->FillDeviceList())
         return;
     // 14.
     m_capture->ConfigureRecorder();
+}
+
+void frmMain::setPreciseReading(bool on)
+{
+    mnuPreciseReading->setChecked(on);
+    if (m_analyzer)
+        m_analyzer->setPreciseReading(on);
 }
 
 void frmMain::Form_Unload()

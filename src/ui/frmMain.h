@@ -91,6 +91,7 @@ private:
     void showMessage(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
     float readSingle(const char* section, const char* key, const char* fallback);
     std::int16_t readInt16(const char* section, const char* key, const char* fallback);
+    void setPreciseReading(bool on);
 
     // AudioRecorderEvents
     void EndArrayRecord(std::int32_t nBlock) override;
@@ -146,6 +147,8 @@ public:
     QMenu* mnuTuner = nullptr;
     QAction* mnuOn = nullptr;
     QAction* mnuOff = nullptr;
+    QAction* mnuTunerBar0 = nullptr;
+    QAction* mnuPreciseReading = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSearchForHelpOn = nullptr;

@@ -41,12 +41,24 @@ TEST_F(BlockAnalyzerTest, CountsEveryBlockWhateverItHolds)
     EXPECT_EQ(analyzer.BlockCount(), 5);
 }
 
-TEST_F(BlockAnalyzerTest, HandsAPitchToTheMeter)
+TEST_F(BlockAnalyzerTest, HandsThePreciseReadingToTheMeter)
 {
+    ASSERT_TRUE(analyzer.preciseReading());
     source.push(testing::sine(329.63));
     const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
     EXPECT_TRUE(outcome.gateOpen);
+    EXPECT_EQ(outcome.frequencyHz, 327.88104f); // the estimator's own value, unchanged
+    EXPECT_NEAR(outcome.readingHz, 329.63f, 0.01f);
+    EXPECT_EQ(meter.frequencies, std::vector<float>{outcome.readingHz});
+}
+
+TEST_F(BlockAnalyzerTest, WithoutThePreciseReadingHandsTheEstimatorsValue)
+{
+    analyzer.setPreciseReading(false);
+    source.push(testing::sine(329.63));
+    const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
     EXPECT_EQ(outcome.frequencyHz, 327.88104f);
+    EXPECT_EQ(outcome.readingHz, 327.88104f);
     EXPECT_EQ(meter.frequencies, std::vector<float>{327.88104f});
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace corvale {
 namespace {
 
@@ -62,27 +65,93 @@ TEST(DescribeReading, SaysNoteCentsAndFrequency)
     EXPECT_EQ(FormatCents(-0.04), "0.0");
 }
 
-TEST(NeedleFilter, DropsASingleOutlierAndFollowsARealChange)
+// A pluck as the precise reading sees one, block by block (100 ms each): the attack reads sharp
+// and settles, the held note scatters by about half a cent, one block catches a harmonic; then
+// the next string. Values in cents from the note's equal-tempered pitch; the string is 1.5 cents
+// flat.
+struct RecordedReading {
+    int note;
+    double cents;
+};
+const std::vector<RecordedReading> kPluckThenNextString = {
+    {40, 4.8}, {40, 1.1}, {40, -0.9}, {40, -1.3}, {40, -2.1}, {40, -1.2}, {40, -1.9}, {40, -0.7},
+    {40, -1.6}, {40, -2.2}, {40, -1.1}, {40, 23.0}, {40, -1.8}, {40, -1.4}, {40, -0.6}, {40, -1.7},
+    {40, -2.3}, {40, -1.5}, {40, -1.0}, {40, -1.9}, {40, -1.3}, {40, -2.0}, {40, -1.6}, {40, -0.8},
+    {40, -1.4}, {40, -1.8}, {40, -1.2}, {40, -1.7}, {40, -1.5}, {40, -2.2},
+    {45, 6.5}, {45, 3.9}, {45, 3.1}, {45, 2.4}, {45, 3.3}, {45, 2.7}, {45, 3.6}, {45, 2.9},
+    {45, 3.2}, {45, 2.5}, {45, 3.4}, {45, 2.8}, {45, 3.0}, {45, 3.1}, {45, 2.6}};
+
+struct NeedleTrace {
+    std::vector<double> values;
+};
+
+NeedleTrace runFilter(const std::vector<RecordedReading>& readings)
 {
     NeedleFilter filter;
-    EXPECT_DOUBLE_EQ(filter.add(40, 10.0), 10.0);
-    filter.add(40, 10.0);
-    // One wild block among steady ones barely moves the needle.
-    EXPECT_NEAR(filter.add(40, 45.0), 10.0, 1e-9);
-    EXPECT_NEAR(filter.add(40, 10.0), 10.0, 1e-9);
-    // A real change (the string was turned) is followed within a few blocks.
-    double value = 0;
-    for (int i = 0; i < 6; ++i)
-        value = filter.add(40, -5.0);
-    EXPECT_NEAR(value, -5.0, 0.5);
+    NeedleTrace trace;
+    for (const RecordedReading& r : readings)
+        trace.values.push_back(filter.add(r.note, r.cents));
+    return trace;
+}
+
+// The first block from which the needle stays within `tolerance` of `finalCents` up to `end`.
+std::size_t settledFrom(const NeedleTrace& trace, std::size_t begin, std::size_t end, double finalCents,
+                        double tolerance)
+{
+    std::size_t settled = begin;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (std::abs(trace.values[i] - finalCents) > tolerance)
+            settled = i + 1;
+    }
+    return settled;
+}
+
+double spread(const NeedleTrace& trace, std::size_t begin, std::size_t end)
+{
+    double mean = 0.0;
+    for (std::size_t i = begin; i < end; ++i)
+        mean += trace.values[i];
+    mean /= static_cast<double>(end - begin);
+    double variance = 0.0;
+    for (std::size_t i = begin; i < end; ++i)
+        variance += (trace.values[i] - mean) * (trace.values[i] - mean);
+    return std::sqrt(variance / static_cast<double>(end - begin));
+}
+
+TEST(NeedleFilter, SettlesWithinHalfASecondOfEachPluck)
+{
+    const NeedleTrace trace = runFilter(kPluckThenNextString);
+    // Block k is read (k + 1) * 100 ms after the pluck; five blocks are half a second.
+    EXPECT_LE(settledFrom(trace, 0, 30, -1.5, 1.0), 4u);
+    EXPECT_LE(settledFrom(trace, 30, 45, 3.0, 1.0), 30u + 4u);
+}
+
+TEST(NeedleFilter, HoldsANoteSteadyAndIgnoresAWildBlock)
+{
+    const NeedleTrace trace = runFilter(kPluckThenNextString);
+    EXPECT_LT(spread(trace, 5, 30), 0.3);
+    EXPECT_LT(spread(trace, 36, 45), 0.3);
+    // The block that caught a harmonic (+23 cents) leaves the needle in place.
+    EXPECT_NEAR(trace.values[11], trace.values[10], 0.3);
 }
 
 TEST(NeedleFilter, StartsAfreshOnANewNote)
 {
+    const NeedleTrace trace = runFilter(kPluckThenNextString);
+    EXPECT_DOUBLE_EQ(trace.values[30], 6.5);
+}
+
+TEST(NeedleFilter, FollowsAStringBeingTuned)
+{
     NeedleFilter filter;
-    filter.add(40, 30.0);
-    filter.add(40, 30.0);
-    EXPECT_DOUBLE_EQ(filter.add(45, -12.0), -12.0);
+    double value = 0.0;
+    for (int i = 0; i < 10; ++i)
+        value = filter.add(40, -12.0);
+    EXPECT_DOUBLE_EQ(value, -12.0);
+    // The peg is turned up to pitch: the needle gets there within the window.
+    for (std::size_t i = 0; i < NeedleFilter::kWindow; ++i)
+        value = filter.add(40, 0.2);
+    EXPECT_NEAR(value, 0.2, 1e-9);
 }
 
 } // namespace

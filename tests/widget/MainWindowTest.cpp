@@ -38,6 +38,7 @@ private slots:
     void aFailedWriteIsReported();
     void statusBarStaysDockedAtAnyStoredSize();
     void blocksAreCountedAndReachTheMeter();
+    void preciseReadingIsTheUsersChoiceAndIsKept();
 };
 
 void MainWindowTest::layout_data()
@@ -119,6 +120,7 @@ void MainWindowTest::menus()
         }
     }
     QCOMPARE(captions, QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
+                                    "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading",
                                     "mnuHelp=&Help", "mnuHelpContents=&Contents",
                                     "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-",
                                     "mnuHelpAbout=&About "}));
@@ -165,6 +167,7 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         // OpenMidiOut: close the unopened handle, open, program change 26 through hMidiOut.
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
         "read Startup/tuning_freq", "read Startup/noise_filter", "read Startup/repeat_sec",
+        "read Settings/precise_reading",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...
@@ -230,6 +233,10 @@ void MainWindowTest::storedValues_data()
     QTest::newRow("noise not a number") << "Startup/noise_filter" << "loud" << "noise=500";
     QTest::newRow("repeat text kept") << "Startup/repeat_sec" << " 7 " << "repeat= 7 ";
     QTest::newRow("repeat empty") << "Startup/repeat_sec" << "" << "repeat=";
+    QTest::newRow("precise reading off") << "Settings/precise_reading" << "0" << "precise=0";
+    QTest::newRow("precise reading on") << "Settings/precise_reading" << "1" << "precise=1";
+    QTest::newRow("precise reading not a flag") << "Settings/precise_reading" << "off" << "precise=1";
+    QTest::newRow("precise reading empty") << "Settings/precise_reading" << "" << "precise=1";
 }
 
 void MainWindowTest::storedValues()
@@ -255,6 +262,10 @@ void MainWindowTest::storedValues()
         QCOMPARE(int(w.NoiseLevel()), value.toInt());
     else if (what == "repeat")
         QCOMPARE(w.Text1->text(), value);
+    else if (what == "precise") {
+        QCOMPARE(int(w.mnuPreciseReading->isChecked()), value.toInt());
+        QCOMPARE(int(w.blockAnalyzer()->preciseReading()), value.toInt());
+    }
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -324,13 +335,36 @@ void MainWindowTest::blocksAreCountedAndReachTheMeter()
     QCOMPARE(w.panels[0]->text(), QStringLiteral("ON"));
     f.recorder->raiseBlock(testing::sine(329.63));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("1"));
-    QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("E4, -9.2 cents, 327.88 Hz"));
+    QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("E4, 0.0 cents, 329.63 Hz"));
     f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("2"));
     w.ToggleCapture();
     w.ToggleCapture();
     f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("3"));
+}
+
+void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    QVERIFY(w.mnuPreciseReading->isCheckable());
+    QVERIFY(w.mnuPreciseReading->isChecked());
+    w.ToggleCapture();
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QCOMPARE(w.TuningMeter1->lastReading()->frequencyHz, 329.63f);
+
+    // Off: the meter is handed the estimator's own value, bit for bit.
+    w.mnuPreciseReading->trigger();
+    QVERIFY(!w.mnuPreciseReading->isChecked());
+    QVERIFY(!w.blockAnalyzer()->preciseReading());
+    QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("0"));
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QCOMPARE(w.TuningMeter1->lastReading()->frequencyHz, 327.88104f);
+
+    w.mnuPreciseReading->trigger();
+    QVERIFY(w.blockAnalyzer()->preciseReading());
+    QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(MainWindowTest)
