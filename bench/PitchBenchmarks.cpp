@@ -1,5 +1,6 @@
 #include "DetectPitch.h"
 #include "DifferenceTable.h"
+#include "PitchReading.h"
 #include "SignalAboveNoise.h"
 #include "TestSignals.h"
 
@@ -19,6 +20,27 @@ void BM_DetectPitch(benchmark::State& state)
         benchmark::DoNotOptimize(DetectPitch(kLowE, kWindowLength, kEstimatorSampleRate));
 }
 BENCHMARK(BM_DetectPitch)->Unit(benchmark::kMicrosecond);
+
+// The estimator and the precise reading of the same block: the table once, then the refinement.
+void BM_ReadPitch(benchmark::State& state)
+{
+    state.SetLabel(DifferenceTableFastVariant());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadPitch(kLowE, kWindowLength, kEstimatorSampleRate));
+}
+BENCHMARK(BM_ReadPitch)->Unit(benchmark::kMicrosecond);
+
+// The refinement alone on a finished table, high E (11 periods) and low E (2).
+void BM_RefinePitch(benchmark::State& state, double hz)
+{
+    const std::vector<std::int16_t> block = testing::sine(hz);
+    std::vector<float> table;
+    const PitchAnalysis analysis = AnalysePitch(block, kWindowLength, kEstimatorSampleRate, table);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RefinePitch(block, table, analysis, kEstimatorSampleRate));
+}
+BENCHMARK_CAPTURE(BM_RefinePitch, lowE, 82.41)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RefinePitch, highE, 329.63)->Unit(benchmark::kMicrosecond);
 
 void BM_DetectPitchPlain(benchmark::State& state)
 {

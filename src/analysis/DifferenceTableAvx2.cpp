@@ -1,5 +1,6 @@
 #include "DifferenceKernel.h"
 #include "DifferenceKernels.h"
+#include "SquaredDifferenceKernel.h"
 
 #include <immintrin.h>
 
@@ -31,6 +32,11 @@ struct Avx2 {
 void MinSumsAvx2(const std::int16_t* x, std::int32_t N, std::int32_t* minSums)
 {
     minSumKernel<Avx2>(x, N, minSums);
+}
+
+SquaredDifferenceSums SquaredDifferencesAvx2(const std::int16_t* x, std::size_t count, std::int32_t lag)
+{
+    return squaredDifferenceSums(x, count, lag);
 }
 
 } // namespace corvale::detail

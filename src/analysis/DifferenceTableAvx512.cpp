@@ -1,5 +1,6 @@
 #include "DifferenceKernel.h"
 #include "DifferenceKernels.h"
+#include "SquaredDifferenceKernel.h"
 #include "DifferenceTableAvx512.h"
 
 namespace corvale::detail {
@@ -7,6 +8,11 @@ namespace corvale::detail {
 void MinSumsAvx512(const std::int16_t* x, std::int32_t N, std::int32_t* minSums)
 {
     minSumKernel<Avx512>(x, N, minSums);
+}
+
+SquaredDifferenceSums SquaredDifferencesAvx512(const std::int16_t* x, std::size_t count, std::int32_t lag)
+{
+    return squaredDifferenceSums(x, count, lag);
 }
 
 } // namespace corvale::detail

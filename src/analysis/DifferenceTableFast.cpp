@@ -1,4 +1,6 @@
 #include "DifferenceTable.h"
+#include "SquaredDifferenceKernel.h"
+#include "SquaredDifferenceSums.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define CORVALE_X86 1
@@ -14,6 +16,7 @@ namespace {
 
 struct Choice {
     detail::MinSumKernel kernel;
+    detail::SquaredDifferenceKernel squares;
     const char* name;
 };
 
@@ -21,12 +24,12 @@ Choice chooseKernel()
 {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vnni"))
-        return {detail::MinSumsAvx512Vnni, "avx512bw+vnni"};
+        return {detail::MinSumsAvx512Vnni, detail::SquaredDifferencesAvx512, "avx512bw+vnni"};
     if (__builtin_cpu_supports("avx512bw"))
-        return {detail::MinSumsAvx512, "avx512bw"};
+        return {detail::MinSumsAvx512, detail::SquaredDifferencesAvx512, "avx512bw"};
     if (__builtin_cpu_supports("avx2"))
-        return {detail::MinSumsAvx2, "avx2"};
-    return {detail::MinSumsSse2, "sse2"};
+        return {detail::MinSumsAvx2, detail::SquaredDifferencesAvx2, "avx2"};
+    return {detail::MinSumsSse2, detail::SquaredDifferencesSse2, "sse2"};
 }
 
 // The CPU does not change while we run; deciding once at load keeps the test off the hot path.
@@ -59,6 +62,15 @@ void DifferenceTableFast(std::span<const std::int16_t> samples, std::int32_t N,
     }
 #else
     DifferenceTablePlain(samples, N, sums);
+#endif
+}
+
+SquaredDifferenceSums SquaredDifferencesAround(std::span<const std::int16_t> x, std::size_t count, std::int32_t lag)
+{
+#ifdef CORVALE_X86
+    return gKernel.squares(x.data(), count, lag);
+#else
+    return detail::squaredDifferenceSums(x.data(), count, lag);
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "DifferenceKernel.h"
 #include "DifferenceKernels.h"
+#include "SquaredDifferenceKernel.h"
 
 #include <immintrin.h>
 
@@ -27,6 +28,11 @@ struct Sse2 {
 void MinSumsSse2(const std::int16_t* x, std::int32_t N, std::int32_t* minSums)
 {
     minSumKernel<Sse2>(x, N, minSums);
+}
+
+SquaredDifferenceSums SquaredDifferencesSse2(const std::int16_t* x, std::size_t count, std::int32_t lag)
+{
+    return squaredDifferenceSums(x, count, lag);
 }
 
 } // namespace corvale::detail

@@ -1,5 +1,7 @@
 #include "PitchReading.h"
 
+#include "SquaredDifferenceSums.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -52,20 +54,6 @@ bool muchShallower(std::span<const float> D, std::int32_t shorter, std::int32_t 
            && floorShorter > kPartialDipRatio * dipFloor(D, longer);
 }
 
-// Sum over b = 0..count-1 of (x[b] - x[b + lag])^2, exact: squares of at most 65535^2 stay far
-// inside 64 bits for any block a recorder hands out.
-std::int64_t squaredDifference(std::span<const std::int16_t> x, std::size_t count, std::int32_t lag)
-{
-    const std::int16_t* a = x.data();
-    const std::int16_t* b = x.data() + lag;
-    std::int64_t sum = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int64_t d = std::int64_t{a[i]} - b[i];
-        sum += d * d;
-    }
-    return sum;
-}
-
 } // namespace
 
 PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const float> D,
@@ -115,9 +103,10 @@ PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const fl
     double offset = 0.0;
     if (lag >= 1 && lag + 1 <= N) {
         const std::size_t count = block.size() - static_cast<std::size_t>(lag) - 1;
-        const auto before = static_cast<double>(squaredDifference(block, count, lag - 1));
-        const auto at = static_cast<double>(squaredDifference(block, count, lag));
-        const auto after = static_cast<double>(squaredDifference(block, count, lag + 1));
+        const SquaredDifferenceSums sums = SquaredDifferencesAround(block, count, lag);
+        const auto before = static_cast<double>(sums.before);
+        const auto at = static_cast<double>(sums.at);
+        const auto after = static_cast<double>(sums.after);
         const double curvature = before - 2.0 * at + after;
         if (curvature > 0.0)
             offset = std::clamp(0.5 * (before - after) / curvature, -1.0, 1.0);

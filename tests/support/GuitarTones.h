@@ -56,8 +56,11 @@ inline std::int16_t toneSample(double value)
 
 // A decaying sum of harmonics with random phases; `fundamentalGainDb` sets the first partial
 // against the second (0: the usual 1/h spectrum), `oddGainDb` every other odd one.
+// `glideCents` starts the pitch that much sharp, falling back with a time constant of 0.15 s, as
+// a string hit hard does while its tension settles; the truth is the pitch it settles to.
 inline Tone additiveTone(double hz, double seconds, std::uint32_t seed, double fundamentalGainDb,
-                         double oddGainDb = 0.0, double peak = 12000.0, double rate = 44100.0)
+                         double oddGainDb = 0.0, double glideCents = 0.0, double peak = 12000.0,
+                         double rate = 44100.0)
 {
     std::mt19937 generator(seed);
     std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
@@ -82,12 +85,17 @@ inline Tone additiveTone(double hz, double seconds, std::uint32_t seed, double f
     tone.fundamentalHz = hz;
     const auto count = static_cast<std::size_t>(seconds * rate);
     tone.samples.resize(count);
+    constexpr double kGlideSeconds = 0.15;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
+        // The phase of the fundamental: the integral of hz * 2^(glide e^(-t/T) / 1200) over time,
+        // to first order in the glide.
+        const double glide = glideCents / 1200.0 * std::numbers::ln2 * kGlideSeconds * (1.0 - std::exp(-t / kGlideSeconds));
+        const double cycles = hz * (t + glide);
         double v = 0.0;
         for (int h = 1; h <= kPartials && h * hz < rate / 2.0; ++h)
             v += amplitude[h] * std::exp(-decayPerSecond[h] * t)
-                 * std::sin(2.0 * std::numbers::pi * h * hz * t + phases[h]);
+                 * std::sin(2.0 * std::numbers::pi * h * cycles + phases[h]);
         tone.samples[i] = toneSample(peak * v / sum);
     }
     return tone;

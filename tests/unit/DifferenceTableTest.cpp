@@ -149,6 +149,65 @@ INSTANTIATE_TEST_SUITE_P(X86, EachKernel,
                                                       },
                                                       detail::MinSumsAvx512Vnni}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SquaresCase {
+    const char* name;
+    bool (*cpuHasIt)();
+    detail::SquaredDifferenceKernel kernel;
+};
+
+class EachSquaresKernel : public ::testing::TestWithParam<SquaresCase> {};
+
+SquaredDifferenceSums squaresOneByOne(const std::vector<std::int16_t>& x, std::size_t count, std::int32_t lag)
+{
+    SquaredDifferenceSums sums;
+    for (std::size_t b = 0; b < count; ++b) {
+        const auto square = [&](std::int32_t l) {
+            const std::int64_t d = std::int64_t{x[b]} - x[b + static_cast<std::size_t>(l)];
+            return static_cast<std::uint64_t>(d * d);
+        };
+        sums.before += square(lag - 1);
+        sums.at += square(lag);
+        sums.after += square(lag + 1);
+    }
+    return sums;
+}
+
+// Full-scale swings (every square near 2^32) and a block longer than the kernel's 65536-sample
+// stretches, besides the generated ones.
+TEST_P(EachSquaresKernel, SumsTheSquaresExactly)
+{
+    const SquaresCase& c = GetParam();
+    if (!c.cpuHasIt())
+        GTEST_SKIP() << "this CPU cannot run the " << c.name << " kernel";
+    std::vector<std::vector<std::int16_t>> blocks;
+    for (const Block& block : generatedBlocks())
+        blocks.push_back(block.samples);
+    std::vector<std::int16_t> swings(4410);
+    for (std::size_t i = 0; i < swings.size(); ++i)
+        swings[i] = (i / 3) % 2 ? std::int16_t{-32768} : std::int16_t{32767};
+    blocks.push_back(swings);
+    blocks.push_back(testing::noise(9, 32767, 140000));
+    for (const auto& x : blocks) {
+        for (const std::int32_t lag : {1, 2, 535, 1470}) {
+            const std::size_t count = x.size() - static_cast<std::size_t>(lag) - 1;
+            const SquaredDifferenceSums expected = squaresOneByOne(x, count, lag);
+            const SquaredDifferenceSums got = c.kernel(x.data(), count, lag);
+            EXPECT_EQ(got.before, expected.before) << "lag " << lag << ", " << x.size() << " samples";
+            EXPECT_EQ(got.at, expected.at) << "lag " << lag << ", " << x.size() << " samples";
+            EXPECT_EQ(got.after, expected.after) << "lag " << lag << ", " << x.size() << " samples";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(X86, EachSquaresKernel,
+                         ::testing::Values(SquaresCase{"Sse2", [] { return __builtin_cpu_supports("sse2") > 0; },
+                                                       detail::SquaredDifferencesSse2},
+                                           SquaresCase{"Avx2", [] { return __builtin_cpu_supports("avx2") > 0; },
+                                                       detail::SquaredDifferencesAvx2},
+                                           SquaresCase{"Avx512bw", [] { return __builtin_cpu_supports("avx512bw") > 0; },
+                                                       detail::SquaredDifferencesAvx512}),
+                         [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 } // namespace
