@@ -8,11 +8,19 @@
 
 namespace corvale {
 
-// The settings store over QSettings. A file that cannot be read (garbage, a folder in its place,
-// no permission) reads as empty, so every value takes its default; QSettings writes through a
+// The settings store over QSettings (an INI file on Linux).
+//
+// A file that cannot be read as a whole is never overwritten silently: before anything is used,
+// the file as it was is copied beside it (Corvale.conf.bad, or .bad.2, .bad.3 ... when that name
+// is taken) and LoadProblem() says so. Every key that could still be read is kept and used: a
+// file with one malformed line loses only that line. A file far larger than any file Corvale
+// writes (over kMaxFileBytes) is not parsed at all. When even the copy cannot be made, the store
+// reads as empty and never writes, so the file stays as it is. QSettings writes through a
 // temporary file that replaces the old one, so a failed write never leaves half a file.
 class QSettingsStore : public SettingsStore {
 public:
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
+
     // The user's own store for the application.
     QSettingsStore();
     // A store in the given INI file (tests).
@@ -24,10 +32,15 @@ public:
                       const QString& text) override;
     QString Flush() override;
     QString Location() const override;
+    QString LoadProblem() const override { return m_loadProblem; }
 
 private:
+    void open(const QString& path);
+
     std::unique_ptr<QSettings> m_settings;
-    bool m_readable = true;
+    QString m_path;
+    QString m_loadProblem;
+    bool m_writable = true;
 };
 
 } // namespace corvale

@@ -21,6 +21,8 @@ public:
     virtual QString Flush() = 0;
     // Where the store lives, for messages.
     virtual QString Location() const = 0;
+    // What went wrong while the store was opened, for the user; empty when nothing did.
+    virtual QString LoadProblem() const { return {}; }
 };
 
 } // namespace corvale

@@ -14,6 +14,7 @@
 #include "TimerClock.h"
 #include "TuningMeter.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -343,12 +345,27 @@ std::int16_t frmMain::readInt16(const char* section, const char* key, const char
 void frmMain::Form_Load()
 {
     using namespace keys;
+    // A settings file that could not be read is reported once, before any of it is used.
+    const QString storeProblem = m_services.settings->LoadProblem();
+    if (!storeProblem.isEmpty())
+        showMessage(storeProblem, QMessageBox::Warning);
     // 1. Geometry, each value applied as soon as it is read. The window is not resizable: its
-    //    fixed size is what the store says.
+    //    fixed size is what the store says, unless no window of ours could have that size; and a
+    //    place from which its title bar cannot be grabbed is moved back onto a screen.
     move(TwipsToPixels(readSingle(kSectionSettings, kMainLeft, kDefaultMainLeft)), y());
     move(x(), TwipsToPixels(readSingle(kSectionSettings, kMainTop, kDefaultMainTop)));
-    setFixedSize(std::max(1, TwipsToPixels(readSingle(kSectionSettings, kMainWidth, kDefaultMainWidth))), height());
-    setFixedSize(width(), std::max(1, TwipsToPixels(readSingle(kSectionSettings, kMainHeight, kDefaultMainHeight))));
+    const int designedWidth = TwipsToPixels(QString::fromLatin1(kDefaultMainWidth).toDouble());
+    const int designedHeight = TwipsToPixels(QString::fromLatin1(kDefaultMainHeight).toDouble());
+    setFixedSize(WindowPlacement::SaneSize(TwipsToPixels(readSingle(kSectionSettings, kMainWidth, kDefaultMainWidth)),
+                                           designedWidth),
+                 height());
+    setFixedSize(width(),
+                 WindowPlacement::SaneSize(TwipsToPixels(readSingle(kSectionSettings, kMainHeight, kDefaultMainHeight)),
+                                           designedHeight));
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    move(WindowPlacement::ReachablePlace(QRect(pos(), frameGeometry().size()), areas));
     // 2.
     m_clock->stop();
     // 3.
@@ -376,7 +393,10 @@ void frmMain::Form_Load()
     // 10.
     TuningMeter1->TuningFreq(readInt16(kSectionStartup, kTuningFreq, kDefaultTuningFreq));
     // 11. Moving the slider runs its change handling, which sets the level from the slider.
-    m_analyzer->setNoiseLevel(readInt16(kSectionStartup, kNoiseFilter, kDefaultNoiseFilter));
+    //     A level the slider cannot show is brought into its range first, so that the slider and
+    //     the gate agree (and what is saved back is a level the slider can show).
+    m_analyzer->setNoiseLevel(static_cast<std::int16_t>(std::clamp<int>(
+        readInt16(kSectionStartup, kNoiseFilter, kDefaultNoiseFilter), Slider1->minimum(), Slider1->maximum())));
     Slider1->setValue(m_analyzer->NoiseLevel());
     // 12. A changed text runs the box's change handling, which may show its message now.
     Text1->setText(m_services.settings->ReadSetting(kApplication, kSectionStartup, kRepeatSec, kDefaultRepeatSec));

@@ -17,6 +17,7 @@ public:
 
     QMap<QString, QString> values; // "Section/key" -> text
     QString flushProblem;
+    QString loadProblem;
 
     QString ReadSetting(const QString&, const QString& section, const QString& key, const QString& fallback) override
     {
@@ -30,6 +31,7 @@ public:
     }
     QString Flush() override { return flushProblem; }
     QString Location() const override { return QStringLiteral("/fake/Corvale.conf"); }
+    QString LoadProblem() const override { return loadProblem; }
 
 private:
     TraceLog& m_trace;

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <system_error>
+
+#include <unistd.h>
+
 namespace corvale {
 namespace {
 
@@ -146,6 +150,111 @@ TEST_F(QSettingsStoreTest, GarbageGivesDefaultsAndIsReplacedOnWrite)
     }
     QSettingsStore again(file());
     EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "noise_filter", "500"), "700");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct DamagedFile {
+    const char* name;
+    QByteArray contents;
+    const char* noiseFilterReads; // what the store hands back for Startup/noise_filter
+    const char* mainLeftReads;
+    const char* reason;           // in the message to the user
+};
+
+QByteArray hugeButValid()
+{
+    QByteArray bytes = "[Startup]\nnoise_filter=1234\n[Padding]\n";
+    while (bytes.size() <= QSettingsStore::kMaxFileBytes)
+        bytes += "key" + QByteArray::number(bytes.size()) + "=a value nobody wrote\n";
+    return bytes;
+}
+
+class DamagedFiles : public QSettingsStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+// Whatever is wrong with the file, it is kept as it was beside the store, the user is told where,
+// every key that can still be read is used, and the next save is not reported as a failure.
+TEST_P(DamagedFiles, AreKeptAsideAndWhatCanBeReadIsUsed)
+{
+    const DamagedFile& c = GetParam();
+    writeFile(file(), c.contents);
+    {
+        QSettingsStore store(file());
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), QString::fromLatin1(c.noiseFilterReads));
+        EXPECT_EQ(store.ReadSetting("Corvale", "Settings", "MainLeft", "0"), QString::fromLatin1(c.mainLeftReads));
+        const QString problem = store.LoadProblem();
+        EXPECT_TRUE(problem.contains(file() + ".bad")) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(c.reason))) << problem.toStdString();
+        EXPECT_EQ(readAll(file() + ".bad"), c.contents);
+        store.WriteSetting("Corvale", "Startup", "repeat_sec", "7");
+        EXPECT_EQ(store.Flush(), QString());
+    }
+    QSettingsStore again(file());
+    EXPECT_EQ(again.LoadProblem(), QString());
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "noise_filter", "500"), QString::fromLatin1(c.noiseFilterReads));
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "repeat_sec", "5"), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(
+        DamagedFile{"OneMalformedLine", "[Startup\n[Settings]\nMainLeft=300\n[Startup]\nnoise_filter=1234\n", "1234",
+                    "300", "not in a readable format"},
+        DamagedFile{"Garbage", QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 31), "500", "0",
+                    "not in a readable format"},
+        DamagedFile{"FarTooLarge", hugeButValid(), "500", "0", "far larger"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QSettingsStoreTest, AGoodFileIsNeitherCopiedNorReported)
+{
+    writeFile(file(), "[Startup]\nnoise_filter=1234\n");
+    QSettingsStore store(file());
+    EXPECT_EQ(store.LoadProblem(), QString());
+    EXPECT_FALSE(QFileInfo::exists(file() + ".bad"));
+    EXPECT_EQ(store.Flush(), QString());
+}
+
+TEST_F(QSettingsStoreTest, AnEarlierCopyIsNotOverwritten)
+{
+    writeFile(file() + ".bad", "the first broken file");
+    writeFile(file(), "[Startup\nnoise_filter=1\n");
+    QSettingsStore store(file());
+    EXPECT_EQ(readAll(file() + ".bad"), "the first broken file");
+    EXPECT_EQ(readAll(file() + ".bad.2"), "[Startup\nnoise_filter=1\n");
+    EXPECT_TRUE(store.LoadProblem().contains(file() + ".bad.2"));
+}
+
+// The save names the real reason: here a plain file where the settings folder should be.
+TEST_F(QSettingsStoreTest, AFailedSaveSaysWhy)
+{
+    writeFile(dir.filePath("Corvale"), "not a folder");
+    QSettingsStore store(file());
+    store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+    EXPECT_EQ(store.Flush(), QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
+}
+
+TEST_F(QSettingsStoreTest, AReadOnlyHomeSaysPermissionDenied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    QDir().mkpath(dir.filePath("home"));
+    QFile::setPermissions(dir.filePath("home"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QSettingsStore store(dir.filePath("home/.config/Corvale/Corvale.conf"));
+    store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+    EXPECT_EQ(store.Flush(), QStringLiteral("Permission denied"));
+    QFile::setPermissions(dir.filePath("home"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "BlockAnalyzer.h"
 #include "MainWindowFixture.h"
 #include "TestSignals.h"
+#include "SettingConversions.h"
 #include "TuningMeter.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +43,9 @@ private slots:
     void statusBarStaysDockedAtAnyStoredSize();
     void blocksAreCountedAndReachTheMeter();
     void preciseReadingIsTheUsersChoiceAndIsKept();
+    void storedGeometryIsMadeUsable_data();
+    void storedGeometryIsMadeUsable();
+    void anUnreadableStoreIsReportedFirst();
 };
 
 void MainWindowTest::layout_data()
@@ -231,6 +238,8 @@ void MainWindowTest::storedValues_data()
     QTest::newRow("noise half to even") << "Startup/noise_filter" << "440.5" << "noise=440";
     QTest::newRow("noise past the slider") << "Startup/noise_filter" << "20000" << "noise=10000";
     QTest::newRow("noise not a number") << "Startup/noise_filter" << "loud" << "noise=500";
+    QTest::newRow("noise below the slider") << "Startup/noise_filter" << "-1" << "noise=0";
+    QTest::newRow("noise far below the slider") << "Startup/noise_filter" << "-32768" << "noise=0";
     QTest::newRow("repeat text kept") << "Startup/repeat_sec" << " 7 " << "repeat= 7 ";
     QTest::newRow("repeat empty") << "Startup/repeat_sec" << "" << "repeat=";
     QTest::newRow("precise reading off") << "Settings/precise_reading" << "0" << "precise=0";
@@ -258,8 +267,10 @@ void MainWindowTest::storedValues()
         QCOMPARE(w.height(), value.toInt());
     else if (what == "reference")
         QCOMPARE(w.TuningMeter1->referenceHz(), value.toDouble());
-    else if (what == "noise")
+    else if (what == "noise") {
         QCOMPARE(int(w.NoiseLevel()), value.toInt());
+        QCOMPARE(w.Slider1->value(), value.toInt()); // the slider and the gate agree
+    }
     else if (what == "repeat")
         QCOMPARE(w.Text1->text(), value);
     else if (what == "precise") {
@@ -365,6 +376,60 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     w.mnuPreciseReading->trigger();
     QVERIFY(w.blockAnalyzer()->preciseReading());
     QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("1"));
+}
+
+void MainWindowTest::storedGeometryIsMadeUsable_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("size");
+
+    const QSize designed(770, 659);
+    QTest::newRow("left far off to the left") << "Settings/MainLeft" << "-15000" << designed;
+    QTest::newRow("left far off to the right") << "Settings/MainLeft" << "30000" << designed;
+    QTest::newRow("left beyond any int") << "Settings/MainLeft" << "-3.221225e+10" << designed;
+    QTest::newRow("top above the screen") << "Settings/MainTop" << "-600" << designed;
+    QTest::newRow("top far below") << "Settings/MainTop" << "1e30" << designed;
+    QTest::newRow("width zero") << "Settings/MainWidth" << "0" << designed;
+    QTest::newRow("width negative") << "Settings/MainWidth" << "-100" << designed;
+    QTest::newRow("width one pixel") << "Settings/MainWidth" << "15" << designed;
+    QTest::newRow("width huge") << "Settings/MainWidth" << "600000" << designed;
+    QTest::newRow("width beyond any int") << "Settings/MainWidth" << "1e30" << designed;
+    QTest::newRow("height zero") << "Settings/MainHeight" << "0" << designed;
+    QTest::newRow("height huge") << "Settings/MainHeight" << "600000" << designed;
+    QTest::newRow("width sane") << "Settings/MainWidth" << "9000" << QSize(600, 659);
+}
+
+// Whatever the store holds, the window opens where its title bar can be grabbed, at a size a
+// window of ours can have, and what it saves back reads as a plain number.
+void MainWindowTest::storedGeometryIsMadeUsable()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QSize, size);
+
+    MainWindowFixture f;
+    f.store.values[key] = stored;
+    frmMain& w = f.load();
+    QCOMPARE(w.size(), size);
+    const QRect titleBar(w.pos(), QSize(w.width(), WindowPlacement::kTitleBarPixels));
+    const QRect onScreen = titleBar.intersected(QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY2(onScreen.width() >= WindowPlacement::kGrabPixels && onScreen.height() == WindowPlacement::kTitleBarPixels,
+             qPrintable(QStringLiteral("window at %1,%2").arg(w.x()).arg(w.y())));
+    w.close();
+    for (const char* saved : {"Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth", "Settings/MainHeight"}) {
+        const QString text = f.store.values.value(saved);
+        QVERIFY2(!text.contains('e') && TextToSingle(text, QLocale::c()).has_value(), qPrintable(text));
+    }
+}
+
+void MainWindowTest::anUnreadableStoreIsReportedFirst()
+{
+    MainWindowFixture f;
+    f.store.loadProblem = QStringLiteral("Corvale could not read its settings file");
+    f.load();
+    QCOMPARE(f.messages, QStringList{f.store.loadProblem});
+    QCOMPARE(f.trace.calls.front(), "message " + f.store.loadProblem.toStdString());
 }
 
 QTEST_MAIN(MainWindowTest)
