@@ -15,6 +15,8 @@ namespace corvale {
 
 int Module1::Main(int argc, char** argv)
 {
+    // A logout or Ctrl+C from here on ends the program through the ordinary unload.
+    SignalBridge::Install();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
@@ -34,10 +36,10 @@ int Module1::Main(int argc, char** argv)
     // The one reference to the main window, for the whole run.
     auto main = std::make_unique<frmMain>(std::move(services));
     SignalBridge bridge;
-    QObject::connect(&bridge, &SignalBridge::terminationRequested, main.get(), [&main] { main->close(); });
+    QObject::connect(&bridge, &SignalBridge::terminationRequested, main.get(), [&main] { main->RequestTermination(); });
 
-    main->Form_Load();
-    main->show();
+    if (!main->LoadAndShow())
+        return 0;
     return app.exec();
 }
 

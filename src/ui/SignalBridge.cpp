@@ -23,14 +23,13 @@ extern "C" void onTerminationSignal(int signalNumber)
 
 } // namespace
 
-SignalBridge::SignalBridge(QObject* parent)
-    : QObject(parent)
+void SignalBridge::Install()
 {
+    if (gSignalFd[0] >= 0)
+        return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalFd) != 0)
         return;
     ::fcntl(gSignalFd[0], F_SETFL, O_NONBLOCK);
-    m_notifier = new QSocketNotifier(gSignalFd[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SignalBridge::readSignal);
 
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
@@ -38,6 +37,16 @@ SignalBridge::SignalBridge(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (const int s : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(s, &action, nullptr);
+}
+
+SignalBridge::SignalBridge(QObject* parent)
+    : QObject(parent)
+{
+    Install();
+    if (gSignalFd[1] < 0)
+        return;
+    m_notifier = new QSocketNotifier(gSignalFd[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SignalBridge::readSignal);
 }
 
 SignalBridge::~SignalBridge()

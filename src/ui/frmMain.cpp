@@ -455,6 +455,36 @@ void frmMain::Form_Unload()
     }
 }
 
+bool frmMain::LoadAndShow()
+{
+    m_loading = true;
+    Form_Load();
+    m_loading = false;
+    if (m_terminationRequested) {
+        close();
+        return false;
+    }
+    show();
+    return true;
+}
+
+void frmMain::RequestTermination()
+{
+    m_terminationRequested = true;
+    // Each modal box runs a loop of its own; close them, the innermost first, so that whatever
+    // opened them can go on to its end.
+    for (int i = 0; i < 16; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break; // it would not close; leave it to its owner
+    }
+    if (!m_loading)
+        close();
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {

@@ -66,6 +66,14 @@ public:
     // The load handler: builds the whole initial state from the settings store.
     void Form_Load();
 
+    // The start routine's load and show. A termination requested while loading (a message box of
+    // the load has a loop of its own) unloads the window instead of showing it: then false.
+    bool LoadAndShow();
+    // A termination request (SIGTERM and the like): ends any modal box's loop, then closes the
+    // window through its unload, at once or, while loading, when the load is done.
+    void RequestTermination();
+    bool terminationRequested() const { return m_terminationRequested; }
+
     // Windows opened from this one (help); the unload handler closes them.
     void addLoadedWindow(QWidget* window);
 
@@ -169,6 +177,8 @@ private:
     QList<QPointer<QWidget>> m_loadedWindows;
     QTimer m_clockTimer;
     bool m_unloaded = false;
+    bool m_loading = false;
+    bool m_terminationRequested = false;
 };
 
 } // namespace corvale

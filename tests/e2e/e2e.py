@@ -312,19 +312,55 @@ def without_a_sound_server_the_window_still_opens():
         run.kill()
 
 
-def a_garbage_settings_file_gives_the_defaults():
+def message_labelled(app, predicate):
+    for node in walk(app):
+        if node.getRoleName() == "label" and predicate(node.name):
+            return node
+    return None
+
+
+def dialog_of(label):
+    dialog = label.parent
+    while dialog is not None and dialog.getRoleName() not in ("dialog", "alert", "frame"):
+        dialog = dialog.parent
+    return dialog
+
+
+def a_garbage_settings_file_is_kept_and_the_defaults_used():
     config = config_dir("garbage")
     os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
+    garbage = bytes(range(256)) * 8 + b"[Startup\nnoise_filter=\x00\xff\n"
     with open(conf_file(config), "wb") as f:
-        f.write(bytes(range(256)) * 8 + b"[Startup\nnoise_filter=\x00\xff\n")
+        f.write(garbage)
     run = Corvale(config)
     try:
+        label = wait_for(lambda: message_labelled(run.app, lambda text: "could not read" in text), 10,
+                         "the message about the settings file")
+        check(conf_file(config) + ".bad" in label.name, "the message does not name the copy: " + label.name)
+        check(open(conf_file(config) + ".bad", "rb").read() == garbage, "the copy is not the file as it was")
+        click(find(dialog_of(label), "push button", "OK"))
         frame = run.frame()
+        wait_for(lambda: frame.getState().contains(pyatspi.STATE_SHOWING), 5, "the main window")
         check(value_of(find(frame, "slider", "Noise Filter")) == 500, "the noise filter is not at 500")
         check(text_of(find(frame, "text", "Repeat period in seconds")) == "5", "the repeat box does not read 5")
         check(run.panel1() == "OFF", "panel 1 reads %r" % run.panel1())
     finally:
         run.kill()
+
+
+def a_sigterm_while_a_startup_message_is_open_ends_the_program():
+    config = config_dir("sigterm-at-start")
+    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
+    with open(conf_file(config), "w") as f:
+        f.write("[Startup]\nrepeat_sec=40\nnoise_filter=1234\n")
+    run = Corvale(config)
+    try:
+        wait_for(lambda: message_labelled(run.app, lambda text: text == REPEAT_MESSAGE), 10, "the repeat message")
+        check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")
+    finally:
+        run.kill()
+    text = open(conf_file(config)).read()
+    check("repeat_sec=40" in text and "noise_filter=1234" in text, "the settings were not saved:\n" + text)
 
 
 SCENARIOS = [
@@ -334,7 +370,8 @@ SCENARIOS = [
     settings_survive_a_sigterm,
     a_stored_period_of_40_is_rejected_before_the_window_shows,
     without_a_sound_server_the_window_still_opens,
-    a_garbage_settings_file_gives_the_defaults,
+    a_garbage_settings_file_is_kept_and_the_defaults_used,
+    a_sigterm_while_a_startup_message_is_open_ends_the_program,
 ]
 
 

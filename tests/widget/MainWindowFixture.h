@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 namespace corvale::testing {
@@ -24,6 +26,8 @@ struct MainWindowFixture {
                                               {"USB Audio", true, {"Current input"}}};
     bool midiOpens = true;
     QString helpFile;
+    // Runs while a message box would be open (its text given), as events arriving then would.
+    std::function<void(const QString&)> whileMessageIsOpen;
     std::unique_ptr<frmMain> window;
 
     frmMain& create()
@@ -43,6 +47,8 @@ struct MainWindowFixture {
         services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) {
             trace.add("message " + text.toStdString());
             messages << text;
+            if (whileMessageIsOpen)
+                whileMessageIsOpen(text);
         };
         window = std::make_unique<frmMain>(std::move(services));
         return *window;

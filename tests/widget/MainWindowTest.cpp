@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +22,8 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -46,6 +50,8 @@ private slots:
     void storedGeometryIsMadeUsable_data();
     void storedGeometryIsMadeUsable();
     void anUnreadableStoreIsReportedFirst();
+    void aTerminationDuringLoadEndsAfterOneOrdinaryUnload();
+    void aTerminationWhileRunningClosesOpenBoxesFirst();
 };
 
 void MainWindowTest::layout_data()
@@ -430,6 +436,41 @@ void MainWindowTest::anUnreadableStoreIsReportedFirst()
     f.load();
     QCOMPARE(f.messages, QStringList{f.store.loadProblem});
     QCOMPARE(f.trace.calls.front(), "message " + f.store.loadProblem.toStdString());
+}
+
+// SIGTERM while the load's message box is open: the box goes, the load runs to its end, and the
+// window is unloaded (once, in the ordinary order) instead of shown.
+void MainWindowTest::aTerminationDuringLoadEndsAfterOneOrdinaryUnload()
+{
+    MainWindowFixture f;
+    f.store.values["Startup/repeat_sec"] = "40";
+    f.whileMessageIsOpen = [&f](const QString&) { f.window->RequestTermination(); };
+    f.create();
+    QVERIFY(!f.window->LoadAndShow());
+    QVERIFY(!f.window->isVisible());
+    const auto& calls = f.trace.calls;
+    QCOMPARE(std::count(calls.begin(), calls.end(), std::string("write Startup/repeat_sec=40")), 1);
+    // The load went on to its last step before the unload began.
+    const auto configured = std::find(calls.begin(), calls.end(), std::string("REC.SetTimerInterval(50)"));
+    const auto unload = std::find(calls.begin(), calls.end(), std::string("write Startup/noise_filter=500"));
+    QVERIFY(configured != calls.end() && unload != calls.end() && configured < unload);
+    QCOMPARE(calls.back(), std::string("write Settings/MainHeight=9885"));
+    f.window->close();
+    QCOMPARE(std::count(calls.begin(), calls.end(), std::string("write Startup/repeat_sec=40")), 1);
+}
+
+void MainWindowTest::aTerminationWhileRunningClosesOpenBoxesFirst()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QMessageBox* box = new QMessageBox(QMessageBox::NoIcon, "Corvale", "open", QMessageBox::Ok, &w);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, &w, [&w] { w.RequestTermination(); });
+    box->exec(); // returns once the request has closed it
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.terminationRequested());
+    QCOMPARE(f.trace.only("write Startup/noise_filter").size(), std::size_t{1});
 }
 
 QTEST_MAIN(MainWindowTest)
