@@ -18,6 +18,9 @@ public:
     virtual void Timer(std::int32_t currentSamples, std::int32_t levelLeft, std::int32_t levelRight) = 0;
     // Capture ended without being asked to (the sound server went away, the source vanished).
     virtual void CaptureLost(const std::string& reason) = 0;
+    // The devices may have changed: one came or went, the system's default moved, or the sound
+    // server went away or came (back). DeviceCount reads the new list.
+    virtual void DevicesChanged() {}
 };
 
 // The audio-capture component: devices and their inputs, the capture format, and a running

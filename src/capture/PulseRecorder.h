@@ -8,6 +8,8 @@
 
 namespace corvale {
 
+class PulseConnection;
+
 // The recorder over PulseAudio's client library (which PipeWire's pulse server speaks too).
 //
 // Devices: index 0 is "Default", the server's default source, followed when the user changes it
@@ -15,16 +17,19 @@ namespace corvale {
 // included. Inputs of a device: its ports by description, then "Current input" last (index M, the
 // one preselected), which keeps whatever port the user already chose in the system.
 //
-// Capture runs on libpulse's own thread. It cuts consecutive blocks of the set size and measures
-// the peak level of every timer interval of audio; both are handed to the user-interface thread
-// through `post`, and the events are raised there, never on the audio thread. Up to about a second
-// of blocks wait for a busy window; past that the oldest are dropped. Every call into the server
-// is bounded in time.
+// It works over the program's shared connection (PulseConnection): the source list here
+// (PulseSourceList), the running capture in PulseCaptureStream, whose blocks and levels reach the
+// user-interface thread through `post`; the events are raised there, never on the audio thread.
+// When sources come or go, the server changes its default, or the server itself goes or comes
+// back, DevicesChanged is raised (once for a burst of changes). Every call into the server is
+// bounded in time.
 class PulseRecorder : public AudioRecorder {
 public:
     // Runs a function on the user-interface thread, later; callable from any thread.
     using Post = std::function<void(std::function<void()>)>;
 
+    PulseRecorder(std::shared_ptr<PulseConnection> connection, Post post);
+    // With a connection of its own (tools and tests).
     explicit PulseRecorder(Post post, std::chrono::milliseconds serverTimeout = std::chrono::milliseconds(2000));
     ~PulseRecorder() override;
     PulseRecorder(const PulseRecorder&) = delete;

@@ -1,5 +1,7 @@
 #include "FluidSynthMidiOut.h"
 
+#include "PulseConnection.h"
+
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
 
@@ -19,114 +21,71 @@ void quiet(int, const char*, void*) {}
 
 } // namespace
 
-// The synthesiser's own sound output: one PulseAudio playback stream that asks for audio in
-// 10 ms pieces. It is corked whenever no voice sounds, so a tuner that is only listening costs
-// nothing here, and uncorked by the next note, which then sounds within one piece.
-class SynthOutput {
+// The synthesiser's sound output: a PulseAudio playback stream on the shared connection that
+// asks for audio in 10 ms pieces. It is made by a note and goes again once nothing has sounded
+// for kIdleStreamMs, so a tuner that only listens keeps no stream (and no sink) busy on the
+// server. A note does not wait for the stream: the synthesiser has the note already, and the
+// first piece the server asks for carries it.
+class SynthOutput : public PulseConnection::Listener {
 public:
-    explicit SynthOutput(fluid_synth_t* synth)
-        : m_synth(synth)
+    static constexpr int kIdleStreamMs = 1500;
+
+    SynthOutput(std::shared_ptr<PulseConnection> connection, fluid_synth_t* synth)
+        : m_connection(std::move(connection))
+        , m_synth(synth)
     {
+        PulseConnection::Lock lock(*m_connection);
+        m_connection->addListener(this);
     }
 
-    ~SynthOutput()
+    ~SynthOutput() override
     {
-        if (!m_loop)
-            return;
-        pa_threaded_mainloop_lock(m_loop);
-        if (m_stream) {
-            pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-            pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
-        }
-        if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
-        }
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_threaded_mainloop_free(m_loop);
+        PulseConnection::Lock lock(*m_connection);
+        m_connection->removeListener(this);
+        cancelIdleCheck();
+        dropStream();
     }
 
-    bool open(std::string& error)
+    // A note is about to sound; false with `error` set when it cannot reach the server.
+    bool play(std::string& error)
     {
-        m_loop = pa_threaded_mainloop_new();
-        if (!m_loop || pa_threaded_mainloop_start(m_loop) < 0) {
-            error = "no audio output for the synthesiser";
+        PulseConnection::Lock lock(*m_connection);
+        m_sounding = true;
+        if (m_stream && PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
+            return true;
+        dropStream();
+        if (!m_connection->ensureConnected(error))
             return false;
-        }
-        pa_threaded_mainloop_lock(m_loop);
-        const bool ok = connect(error);
-        pa_threaded_mainloop_unlock(m_loop);
-        return ok;
+        return makeStream(error);
     }
 
-    // A note is about to sound: make sure the stream plays.
-    void wake()
+    bool holdsStream() const
     {
-        pa_threaded_mainloop_lock(m_loop);
-        if (m_stream && m_corked) {
-            m_corked = false;
-            pa_operation* op = pa_stream_cork(m_stream, 0, nullptr, nullptr);
-            if (op)
-                pa_operation_unref(op);
-        }
-        pa_threaded_mainloop_unlock(m_loop);
+        PulseConnection::Lock lock(*m_connection);
+        return m_stream != nullptr;
     }
 
 private:
-    static void onState(pa_context*, void* self) { pa_threaded_mainloop_signal(static_cast<SynthOutput*>(self)->m_loop, 0); }
-    static void onStreamState(pa_stream*, void* self)
+    // The server went away: the stream went with it.
+    void connectionLost(const std::string&) override
     {
-        pa_threaded_mainloop_signal(static_cast<SynthOutput*>(self)->m_loop, 0);
+        cancelIdleCheck();
+        dropStream();
     }
 
-    static void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
+    bool makeStream(std::string& error)
     {
-        auto* self = static_cast<SynthOutput*>(userdata);
-        self->m_expired = true;
-        pa_threaded_mainloop_signal(self->m_loop, 0);
-    }
-
-    // With the lock held: waits for done() for at most two seconds.
-    template <class Done>
-    bool waitFor(Done done)
-    {
-        m_expired = false;
-        struct timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, 2 * PA_USEC_PER_SEC);
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-        pa_time_event* deadline = api->time_new(api, &when, &SynthOutput::onDeadline, this);
-        while (!done() && !m_expired)
-            pa_threaded_mainloop_wait(m_loop);
-        api->time_free(deadline);
-        return done();
-    }
-
-    bool connect(std::string& error)
-    {
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Corvale reference tones");
-        pa_context_set_state_callback(m_context, &SynthOutput::onState, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-            || !waitFor([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
-                                     || pa_context_get_state(m_context) == PA_CONTEXT_READY; })
-            || pa_context_get_state(m_context) != PA_CONTEXT_READY) {
-            error = "no audio output for the synthesiser";
-            return false;
-        }
+        pa_context* context = m_connection->context();
         pa_sample_spec sampleFormat{};
         sampleFormat.format = PA_SAMPLE_S16NE;
         sampleFormat.rate = static_cast<std::uint32_t>(kSampleRate);
         sampleFormat.channels = 1;
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
-        m_stream = pa_stream_new_with_proplist(m_context, "Reference tones", &sampleFormat, nullptr, props);
+        m_stream = pa_stream_new_with_proplist(context, "Reference tones", &sampleFormat, nullptr, props);
         pa_proplist_free(props);
         if (!m_stream) {
-            error = "no audio output for the synthesiser";
+            error = pa_strerror(pa_context_errno(context));
             return false;
         }
         pa_buffer_attr attr;
@@ -135,21 +94,35 @@ private:
         attr.prebuf = 0; // play what there is at once, and never stall on an underrun
         attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &sampleFormat));
         attr.fragsize = static_cast<std::uint32_t>(-1);
-        pa_stream_set_state_callback(m_stream, &SynthOutput::onStreamState, this);
         pa_stream_set_write_callback(m_stream, &SynthOutput::onWrite, this);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
-        if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0
-            || !waitFor([this] { return !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))
-                                     || pa_stream_get_state(m_stream) == PA_STREAM_READY; })
-            || pa_stream_get_state(m_stream) != PA_STREAM_READY) {
-            error = "no audio output for the synthesiser";
+        pa_stream_set_state_callback(m_stream, &SynthOutput::onStreamState, this);
+        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+            error = pa_strerror(pa_context_errno(context));
+            dropStream();
             return false;
         }
-        m_corked = true;
         return true;
     }
 
-    // Audio thread, lock held: the server wants `bytes` more.
+    void dropStream()
+    {
+        if (!m_stream)
+            return;
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+
+    static void onStreamState(pa_stream* stream, void* userdata)
+    {
+        auto* self = static_cast<SynthOutput*>(userdata);
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            self->dropStream();
+    }
+
+    // Libpulse's thread, lock held: the server wants `bytes` more.
     static void onWrite(pa_stream* stream, std::size_t bytes, void* userdata)
     {
         auto* self = static_cast<SynthOutput*>(userdata);
@@ -159,21 +132,46 @@ private:
         fluid_synth_write_s16(self->m_synth, static_cast<int>(frames), self->m_left.data(), 0, 1,
                               self->m_right.data(), 0, 1);
         pa_stream_write(stream, self->m_left.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
-        // Silence from here on: stop asking until the next note.
-        if (fluid_synth_get_active_voice_count(self->m_synth) == 0 && !self->m_corked) {
-            self->m_corked = true;
-            pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr);
-            if (op)
-                pa_operation_unref(op);
+        if (fluid_synth_get_active_voice_count(self->m_synth) == 0 && self->m_sounding) {
+            self->m_sounding = false;
+            self->scheduleIdleCheck();
         }
     }
 
+    void scheduleIdleCheck()
+    {
+        cancelIdleCheck();
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_connection->loop());
+        struct timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(kIdleStreamMs) * PA_USEC_PER_MSEC);
+        m_idleCheck = api->time_new(api, &when, &SynthOutput::onIdleCheck, this);
+    }
+
+    void cancelIdleCheck()
+    {
+        if (!m_idleCheck)
+            return;
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_connection->loop());
+        api->time_free(m_idleCheck);
+        m_idleCheck = nullptr;
+    }
+
+    static void onIdleCheck(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
+    {
+        auto* self = static_cast<SynthOutput*>(userdata);
+        api->time_free(event);
+        self->m_idleCheck = nullptr;
+        // Still silent since the last voice ended: give the stream back.
+        if (!self->m_sounding && fluid_synth_get_active_voice_count(self->m_synth) == 0)
+            self->dropStream();
+    }
+
+    std::shared_ptr<PulseConnection> m_connection;
     fluid_synth_t* m_synth;
-    pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
-    bool m_corked = true;
-    bool m_expired = false;
+    pa_time_event* m_idleCheck = nullptr;
+    bool m_sounding = false;
     std::vector<std::int16_t> m_left;
     std::vector<std::int16_t> m_right;
 };
@@ -194,10 +192,18 @@ struct FluidSynthMidiOut::Impl {
     }
 };
 
-FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output)
+FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output, std::shared_ptr<PulseConnection> connection)
     : m_soundfont(std::move(soundfont))
     , m_output(output)
+    , m_connection(std::move(connection))
 {
+    if (m_output == Output::PulseAudio && !m_connection)
+        m_connection = std::make_shared<PulseConnection>("Corvale reference tones");
+}
+
+bool FluidSynthMidiOut::holdsStream() const
+{
+    return m_impl && m_impl->output && m_impl->output->holdsStream();
 }
 
 FluidSynthMidiOut::~FluidSynthMidiOut() = default;
@@ -236,11 +242,8 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
         m_error = "the soundfont " + m_soundfont + " could not be loaded";
         return kNoDevice;
     }
-    if (m_output == Output::PulseAudio) {
-        impl->output = std::make_unique<SynthOutput>(impl->synth);
-        if (!impl->output->open(m_error))
-            return kNoDevice;
-    }
+    if (m_output == Output::PulseAudio)
+        impl->output = std::make_unique<SynthOutput>(m_connection, impl->synth);
     impl->handle = 1;
     *handle = impl->handle;
     m_impl = std::move(impl);
@@ -260,8 +263,8 @@ std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_
     case 0x90:
         if (data2 > 0) {
             fluid_synth_noteon(m_impl->synth, channel, data1, data2);
-            if (m_impl->output)
-                m_impl->output->wake();
+            if (m_impl->output && !m_impl->output->play(m_error))
+                return kNoDevice;
         } else
             fluid_synth_noteoff(m_impl->synth, channel, data1);
         break;

@@ -9,10 +9,15 @@
 
 namespace corvale {
 
+class PulseConnection;
+
 // The default synthesiser: FluidSynth, embedded, with a General MIDI soundfont, so reference tones
 // sound without any MIDI server. Only the samples of the instrument in use are loaded. Its sound
-// goes to the user's PulseAudio server through a stream that rests while nothing sounds. The open
-// fails (and everything after it is silent) without the soundfont or without an audio output.
+// goes to the user's PulseAudio server over the program's shared connection, through a playback
+// stream that exists only while a note sounds: a tuner that only listens holds no stream at all.
+// The open fails (and everything after it is silent) only without the soundfont; a note that
+// cannot reach the server (none there, or it went away) returns kNoDevice with lastError() saying
+// why, and the next note after the server came back sounds again.
 //
 // Short messages are decoded as a MIDI output would: 0x9n with a velocity starts a note, with
 // velocity 0 releases it; 0xCn changes the program; anything else is ignored.
@@ -23,7 +28,9 @@ public:
         Offline,    // to nothing: render() pulls the audio (tests, analysis)
     };
 
-    explicit FluidSynthMidiOut(std::string soundfont, Output output = Output::PulseAudio);
+    // Without a connection, the PulseAudio output makes one of its own.
+    explicit FluidSynthMidiOut(std::string soundfont, Output output = Output::PulseAudio,
+                               std::shared_ptr<PulseConnection> connection = nullptr);
     ~FluidSynthMidiOut() override;
     FluidSynthMidiOut(const FluidSynthMidiOut&) = delete;
     FluidSynthMidiOut& operator=(const FluidSynthMidiOut&) = delete;
@@ -35,8 +42,10 @@ public:
     // Offline output only: the next `frames` samples of the synthesiser, mono, 44100 Hz.
     std::vector<std::int16_t> render(std::size_t frames);
 
-    // Why the last open failed.
+    // Why the last open, or the last note, failed.
     const std::string& lastError() const { return m_error; }
+    // Whether a playback stream exists now (it goes some time after the last note fell silent).
+    bool holdsStream() const;
 
     static constexpr std::uint32_t kNoError = 0;
     static constexpr std::uint32_t kInvalidHandle = 5;
@@ -47,6 +56,7 @@ private:
     std::unique_ptr<Impl> m_impl;
     std::string m_soundfont;
     Output m_output;
+    std::shared_ptr<PulseConnection> m_connection;
     std::string m_error;
 };
 

@@ -1,0 +1,284 @@
+#include "PulseConnection.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+
+namespace corvale {
+
+struct PulseConnection::Impl {
+    std::string clientName;
+    std::chrono::milliseconds timeout;
+    std::chrono::milliseconds retryInterval;
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_time_event* retry = nullptr;
+    std::vector<Listener*> listeners;
+    std::string lastError = "no sound server was found";
+    bool announced = false; // listeners were told the connection is ready
+
+    pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop); }
+
+    static void onContextState(pa_context* c, void* userdata)
+    {
+        auto* self = static_cast<Impl*>(userdata);
+        if (c != self->context)
+            return;
+        pa_threaded_mainloop_signal(self->loop, 0);
+        const pa_context_state_t state = pa_context_get_state(c);
+        if (state == PA_CONTEXT_READY) {
+            self->ready();
+        } else if (!PA_CONTEXT_IS_GOOD(state)) {
+            self->lastError = pa_strerror(pa_context_errno(c));
+            self->lost();
+        }
+    }
+
+    static void onSubscription(pa_context*, pa_subscription_event_type_t type, std::uint32_t, void* userdata)
+    {
+        auto* self = static_cast<Impl*>(userdata);
+        const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+        const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+        // A source that comes or goes, or a new default source. A source's own changes (its
+        // state while we capture from it, its volume) are not a change of the list.
+        const bool listChanged = (facility == PA_SUBSCRIPTION_EVENT_SOURCE && kind != PA_SUBSCRIPTION_EVENT_CHANGE)
+                                 || facility == PA_SUBSCRIPTION_EVENT_SERVER;
+        if (!listChanged)
+            return;
+        for (Listener* listener : std::vector<Listener*>(self->listeners))
+            listener->sourcesChanged();
+    }
+
+    static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
+    {
+        auto* self = static_cast<Impl*>(userdata);
+        api->time_free(event);
+        self->retry = nullptr;
+        if (!self->context)
+            self->startConnecting();
+    }
+
+    void ready()
+    {
+        pa_context_set_subscribe_callback(context, &Impl::onSubscription, this);
+        pa_operation* op = pa_context_subscribe(
+            context, static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER),
+            nullptr, nullptr);
+        if (op)
+            pa_operation_unref(op);
+        announced = true;
+        for (Listener* listener : std::vector<Listener*>(listeners))
+            listener->connectionReady();
+    }
+
+    void lost()
+    {
+        dropContext();
+        if (announced) {
+            announced = false;
+            for (Listener* listener : std::vector<Listener*>(listeners))
+                listener->connectionLost(lastError);
+        }
+        scheduleRetry();
+    }
+
+    void scheduleRetry()
+    {
+        if (retry || !loop)
+            return;
+        struct timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(retryInterval.count()) * PA_USEC_PER_MSEC);
+        retry = api()->time_new(api(), &when, &Impl::onRetry, this);
+    }
+
+    // Starts an attempt without waiting for it; its state callback finishes it.
+    bool startConnecting()
+    {
+        context = pa_context_new(api(), clientName.c_str());
+        if (!context) {
+            lastError = "the sound system could not be started";
+            scheduleRetry();
+            return false;
+        }
+        pa_context_set_state_callback(context, &Impl::onContextState, this);
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            lastError = pa_strerror(pa_context_errno(context));
+            dropContext();
+            scheduleRetry();
+            return false;
+        }
+        return true;
+    }
+
+    void dropContext()
+    {
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    struct Deadline {
+        Impl* self;
+        bool expired = false;
+    };
+
+    static void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
+    {
+        auto* d = static_cast<Deadline*>(userdata);
+        d->expired = true;
+        pa_threaded_mainloop_signal(d->self->loop, 0);
+    }
+
+    bool waitFor(const std::function<bool()>& done)
+    {
+        if (done())
+            return true;
+        Deadline deadline{this};
+        struct timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
+        pa_time_event* event = api()->time_new(api(), &when, &Impl::onDeadline, &deadline);
+        while (!done() && !deadline.expired)
+            pa_threaded_mainloop_wait(loop);
+        api()->time_free(event);
+        return done();
+    }
+};
+
+PulseConnection::Lock::Lock(PulseConnection& connection)
+    : m_connection(connection)
+{
+    if (m_connection.m_impl->loop)
+        pa_threaded_mainloop_lock(m_connection.m_impl->loop);
+}
+
+PulseConnection::Lock::~Lock()
+{
+    if (m_connection.m_impl->loop)
+        pa_threaded_mainloop_unlock(m_connection.m_impl->loop);
+}
+
+PulseConnection::PulseConnection(std::string clientName, std::chrono::milliseconds timeout,
+                                 std::chrono::milliseconds retryInterval)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->clientName = std::move(clientName);
+    m_impl->timeout = timeout;
+    m_impl->retryInterval = retryInterval;
+    m_impl->loop = pa_threaded_mainloop_new();
+    if (m_impl->loop && pa_threaded_mainloop_start(m_impl->loop) < 0) {
+        pa_threaded_mainloop_free(m_impl->loop);
+        m_impl->loop = nullptr;
+    }
+    if (!m_impl->loop)
+        m_impl->lastError = "the sound system could not be started";
+}
+
+PulseConnection::~PulseConnection()
+{
+    if (!m_impl->loop)
+        return;
+    pa_threaded_mainloop_lock(m_impl->loop);
+    m_impl->listeners.clear();
+    if (m_impl->retry) {
+        m_impl->api()->time_free(m_impl->retry);
+        m_impl->retry = nullptr;
+    }
+    m_impl->dropContext();
+    pa_threaded_mainloop_unlock(m_impl->loop);
+    pa_threaded_mainloop_stop(m_impl->loop);
+    pa_threaded_mainloop_free(m_impl->loop);
+}
+
+bool PulseConnection::ensureConnected(std::string& error)
+{
+    Impl& d = *m_impl;
+    if (!d.loop) {
+        error = d.lastError;
+        return false;
+    }
+    if (isConnected())
+        return true;
+    if (!d.context) {
+        if (d.retry) {
+            d.api()->time_free(d.retry);
+            d.retry = nullptr;
+        }
+        if (!d.startConnecting()) {
+            error = d.lastError;
+            return false;
+        }
+    }
+    const bool settled = d.waitFor([&d] {
+        return !d.context || !PA_CONTEXT_IS_GOOD(pa_context_get_state(d.context))
+               || pa_context_get_state(d.context) == PA_CONTEXT_READY;
+    });
+    if (isConnected())
+        return true;
+    if (!settled) {
+        // Give up on this attempt; the next one runs later.
+        d.lastError = "the sound server did not answer in time";
+        d.dropContext();
+        d.scheduleRetry();
+    }
+    error = d.lastError;
+    return false;
+}
+
+bool PulseConnection::isConnected() const
+{
+    return m_impl->context && pa_context_get_state(m_impl->context) == PA_CONTEXT_READY;
+}
+
+pa_context* PulseConnection::context() const
+{
+    return m_impl->context;
+}
+
+pa_threaded_mainloop* PulseConnection::loop() const
+{
+    return m_impl->loop;
+}
+
+bool PulseConnection::waitFor(const std::function<bool()>& done)
+{
+    return m_impl->loop && m_impl->waitFor(done);
+}
+
+bool PulseConnection::finish(pa_operation* operation)
+{
+    if (!operation)
+        return false;
+    const bool ok = waitFor([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+    if (!ok)
+        pa_operation_cancel(operation);
+    pa_operation_unref(operation);
+    return ok;
+}
+
+void PulseConnection::signal()
+{
+    if (m_impl->loop)
+        pa_threaded_mainloop_signal(m_impl->loop, 0);
+}
+
+void PulseConnection::addListener(Listener* listener)
+{
+    m_impl->listeners.push_back(listener);
+    // Someone wants the server: keep reaching for it while it is away.
+    if (!m_impl->context)
+        m_impl->scheduleRetry();
+}
+
+void PulseConnection::removeListener(Listener* listener)
+{
+    auto& all = m_impl->listeners;
+    all.erase(std::remove(all.begin(), all.end(), listener), all.end());
+}
+
+} // namespace corvale

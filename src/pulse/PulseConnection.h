@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct pa_context;
+struct pa_operation;
+struct pa_threaded_mainloop;
+
+namespace corvale {
+
+// The program's one connection to the user's PulseAudio server (PipeWire's pulse server speaks
+// the same): libpulse's threaded main loop and one context, shared by capture and the reference
+// tones, so the desktop pays for one client, one thread and one set of waits.
+//
+// Every wait on the server is bounded by the timeout. The connection is made on demand and made
+// again after the server went away; while it is away (or was never there) a fresh attempt runs on
+// the loop every retry interval, and listeners hear when it is back, when it is lost, and when the
+// server's sources or default source change. Never starts a server of its own.
+//
+// Locking: the loop's one lock guards everything here and all pa_* calls on the context. Listener
+// calls arrive on the loop's thread with the lock held; they must not wait for the server.
+class PulseConnection {
+public:
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void connectionReady() {}
+        virtual void connectionLost(const std::string& /*reason*/) {}
+        virtual void sourcesChanged() {}
+    };
+
+    class Lock {
+    public:
+        explicit Lock(PulseConnection& connection);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        PulseConnection& m_connection;
+    };
+
+    explicit PulseConnection(std::string clientName,
+                             std::chrono::milliseconds timeout = std::chrono::milliseconds(2000),
+                             std::chrono::milliseconds retryInterval = std::chrono::milliseconds(2000));
+    ~PulseConnection();
+    PulseConnection(const PulseConnection&) = delete;
+    PulseConnection& operator=(const PulseConnection&) = delete;
+
+    // The rest with the lock held.
+
+    // Connected, or connects now, waiting at most the timeout; false with `error` saying why.
+    // While a background attempt is under way, waits for that one instead.
+    bool ensureConnected(std::string& error);
+    bool isConnected() const;
+    // Null until the loop could be started.
+    pa_context* context() const;
+    pa_threaded_mainloop* loop() const;
+
+    // Waits until done() or the timeout; false on the timeout.
+    bool waitFor(const std::function<bool()>& done);
+    // Runs an operation to its end or the timeout (then cancels it); takes the reference.
+    bool finish(pa_operation* operation);
+    // Wakes a waitFor, from a libpulse callback.
+    void signal();
+
+    void addListener(Listener* listener);
+    void removeListener(Listener* listener);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace corvale
