@@ -16,6 +16,7 @@ bool DeviceLists::FillDeviceList()
 {
     m_devices.clear();
     m_deviceData.clear();
+    m_deviceNames.clear();
     m_deviceSelection = -1;
 
     const std::int16_t N = m_recorder.DeviceCount();
@@ -26,7 +27,8 @@ bool DeviceLists::FillDeviceList()
     for (std::int16_t i = 0; i <= N; ++i) {
         m_recorder.SelectDevice(i);
         if (m_recorder.DeviceUsable()) {
-            m_devices.addItem(m_recorder.DeviceName());
+            m_deviceNames.push_back(m_recorder.DeviceName());
+            m_devices.addItem(m_deviceNames.back());
             m_deviceData.push_back(i);
         }
     }
@@ -37,6 +39,55 @@ bool DeviceLists::FillDeviceList()
     SelectDeviceEntry(d);
     FillInputList();
     return true;
+}
+
+std::string DeviceLists::selectedDeviceName() const
+{
+    return m_deviceSelection >= 0 ? m_deviceNames[static_cast<std::size_t>(m_deviceSelection)] : std::string();
+}
+
+DeviceLists::Refresh DeviceLists::RefreshDeviceList()
+{
+    const bool hadList = !m_deviceData.empty();
+    const std::string chosen = selectedDeviceName();
+    if (!hadList || chosen.empty()) {
+        if (!FillDeviceList())
+            return Refresh::NoDevices;
+        return Refresh::Filled;
+    }
+
+    m_devices.clear();
+    m_deviceData.clear();
+    m_deviceNames.clear();
+    m_deviceSelection = -1;
+    const std::int16_t N = m_recorder.DeviceCount();
+    if (N < 1) {
+        m_inputs.clear();
+        m_inputSelection = -1;
+        m_inputCount = 0;
+        return Refresh::NoDevices;
+    }
+    int found = -1;
+    for (std::int16_t i = 0; i <= N; ++i) {
+        m_recorder.SelectDevice(i);
+        if (m_recorder.DeviceUsable()) {
+            m_deviceNames.push_back(m_recorder.DeviceName());
+            m_devices.addItem(m_deviceNames.back());
+            m_deviceData.push_back(i);
+            if (found < 0 && m_deviceNames.back() == chosen)
+                found = static_cast<int>(m_deviceData.size()) - 1;
+        }
+    }
+    if (found >= 0) {
+        // The same device, perhaps at another place: current again, its inputs as they were.
+        m_deviceSelection = found;
+        m_devices.showSelected(found);
+        m_recorder.SelectDevice(static_cast<std::int16_t>(m_deviceData[static_cast<std::size_t>(found)]));
+        return Refresh::Kept;
+    }
+    m_recorder.SelectDevice(static_cast<std::int16_t>(m_deviceData.front()));
+    SelectDeviceEntry(0);
+    return Refresh::DeviceGone;
 }
 
 void DeviceLists::FillInputList()

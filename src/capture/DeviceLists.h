@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace corvale {
@@ -20,6 +21,17 @@ public:
     bool FillDeviceList();
     void FillInputList();
 
+    // After the recorder said its devices changed: lists the devices again, keeping the chosen
+    // one (the input list is left as it is); when it is gone, Default is chosen in its place
+    // (and its inputs listed).
+    enum class Refresh {
+        Kept,       // the chosen device is still there
+        Filled,     // there was no list before (no server at startup): filled afresh
+        DeviceGone, // the chosen device went; Default is chosen now
+        NoDevices,  // no device at all (no sound server): both lists are empty
+    };
+    Refresh RefreshDeviceList();
+
     // Select an entry as the user does (position in the list, -1 for none).
     void SelectDeviceEntry(int position);
     void SelectInputEntry(int position);
@@ -29,6 +41,8 @@ public:
     // The device index stored with each entry of the device list.
     const std::vector<std::int32_t>& deviceEntries() const { return m_deviceData; }
     int inputEntries() const { return m_inputCount; }
+    // The name of the chosen device, "" when none is.
+    std::string selectedDeviceName() const;
 
 private:
     void DeviceChoice();
@@ -38,6 +52,7 @@ private:
     ChoiceList& m_devices;
     ChoiceList& m_inputs;
     std::vector<std::int32_t> m_deviceData;
+    std::vector<std::string> m_deviceNames;
     int m_inputCount = 0;
     int m_deviceSelection = -1;
     int m_inputSelection = -1;

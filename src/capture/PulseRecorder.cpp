@@ -47,6 +47,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
     std::vector<PulseSource> sources;
     int device = -1;
     std::string deviceSource; // the current device's source name, to find it again after a change
+    std::string captureSource; // what the running capture records from, "" for the default
     int input = -1;
     PulseCaptureStream::Format format;
     std::vector<std::int16_t> current;
@@ -100,17 +101,20 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
     }
 
     // A device chosen while listening: the running capture moves to it, so the user hears at
-    // once what they picked.
-    void moveCapture()
+    // once what they picked. Run when an input is made active, which every device choice ends
+    // with, and not on SelectDevice itself: listing the devices selects each in turn.
+    void followDevice()
     {
-        if (!capture)
+        if (!capture || (device != 0 && !currentSource()))
+            return;
+        const std::string target = device == 0 ? std::string() : currentSource()->name;
+        if (target == captureSource)
             return;
         const std::int64_t index = capture->streamIndex();
         if (index < 0)
             return;
-        const PulseSource* source = currentSource();
-        const std::string target = source ? source->name : (device == 0 ? sourceList.defaultSourceName() : "");
-        sourceList.moveCapture(static_cast<unsigned>(index), target);
+        sourceList.moveCapture(static_cast<unsigned>(index), target.empty() ? sourceList.defaultSourceName() : target);
+        captureSource = target;
     }
 
     // --- PulseConnection::Listener: libpulse's thread, lock held ---
@@ -169,15 +173,10 @@ std::int16_t PulseRecorder::DefaultDevice()
 
 void PulseRecorder::SelectDevice(std::int16_t index)
 {
-    const std::string before = m_impl->device == 0 ? std::string() : m_impl->deviceSource;
-    const bool wasDevice = m_impl->device >= 0;
     m_impl->device = index;
     m_impl->input = -1;
     const PulseSource* source = m_impl->currentSource();
     m_impl->deviceSource = source ? source->name : std::string();
-    const bool changed = !wasDevice || (index == 0 ? !before.empty() : m_impl->deviceSource != before);
-    if (changed && (index == 0 || source))
-        m_impl->moveCapture();
 }
 
 bool PulseRecorder::DeviceUsable()
@@ -218,6 +217,7 @@ void PulseRecorder::InputActive(bool active)
     // last entry) leaves the user's choice as it is.
     if (!active)
         return;
+    m_impl->followDevice();
     const PulseSource* s = m_impl->currentSource();
     if (!s || m_impl->input < 0 || m_impl->input >= static_cast<int>(s->ports.size()))
         return;
@@ -261,7 +261,8 @@ bool PulseRecorder::StartRecord()
 {
     m_impl->ensureCapture();
     const PulseSource* source = m_impl->currentSource();
-    return m_impl->capture->start(m_impl->format, source ? source->name : std::string(), m_impl->error);
+    m_impl->captureSource = source ? source->name : std::string();
+    return m_impl->capture->start(m_impl->format, m_impl->captureSource, m_impl->error);
 }
 
 bool PulseRecorder::StopRecord()

@@ -21,8 +21,9 @@ class PulseConnection;
 // (PulseSourceList), the running capture in PulseCaptureStream, whose blocks and levels reach the
 // user-interface thread through `post`; the events are raised there, never on the audio thread.
 // When sources come or go, the server changes its default, or the server itself goes or comes
-// back, DevicesChanged is raised (once for a burst of changes). Every call into the server is
-// bounded in time.
+// back, DevicesChanged is raised (once for a burst of changes). A device made current while
+// listening takes the running capture along when an input of it is made active (InputActive(true),
+// which every device choice ends with). Every call into the server is bounded in time.
 class PulseRecorder : public AudioRecorder {
 public:
     // Runs a function on the user-interface thread, later; callable from any thread.

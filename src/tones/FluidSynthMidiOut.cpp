@@ -54,8 +54,10 @@ public:
         if (m_stream && PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
             return true;
         dropStream();
-        if (!m_connection->ensureConnected(error))
+        if (!m_connection->ensureConnected(error)) {
+            error = "the sound server cannot be reached (" + error + ")";
             return false;
+        }
         return makeStream(error);
     }
 

@@ -43,7 +43,7 @@ public:
     std::vector<std::int16_t> render(std::size_t frames);
 
     // Why the last open, or the last note, failed.
-    const std::string& lastError() const { return m_error; }
+    std::string lastError() const override { return m_error; }
     // Whether a playback stream exists now (it goes some time after the last note fell silent).
     bool holdsStream() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace corvale {
 
@@ -15,6 +16,8 @@ public:
     virtual std::uint32_t midiOutOpen(MidiHandle* handle) = 0;
     virtual std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) = 0;
     virtual std::uint32_t midiOutClose(MidiHandle handle) = 0;
+    // Why the last call failed, in words for the user; empty when nothing says.
+    virtual std::string lastError() const { return {}; }
 };
 
 } // namespace corvale

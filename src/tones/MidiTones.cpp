@@ -29,7 +29,19 @@ void MidiTones::OpenMidiOut()
 
 void MidiTones::SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut, std::int16_t MidiVelOut)
 {
-    m_device.midiOutShortMsg(m_hMidiPlay, PackShortMessage(MidiEventOut, MidiNoteOut, MidiVelOut));
+    const std::uint32_t result = m_device.midiOutShortMsg(m_hMidiPlay, PackShortMessage(MidiEventOut, MidiNoteOut, MidiVelOut));
+    const bool noteOn = (MidiEventOut & 0xF0) == 0x90 && MidiVelOut > 0;
+    if (!noteOn)
+        return;
+    if (result == 0) {
+        m_silenceReported = false;
+    } else if (!m_silenceReported) {
+        m_silenceReported = true;
+        if (m_silent) {
+            const std::string reason = m_device.lastError();
+            m_silent(reason.empty() ? std::string("the synthesiser is not available") : reason);
+        }
+    }
 }
 
 void MidiTones::CloseMidiOut()

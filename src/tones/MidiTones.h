@@ -3,12 +3,15 @@
 #include "MidiOutDevice.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace corvale {
 
 // The main window's one MIDI output: opened once at load with the guitar sound selected, used by
-// the string buttons and the repeat timer, closed once at unload. MIDI problems are never shown:
-// without an output everything works and nothing sounds.
+// the string buttons and the repeat timer, closed once at unload. Without an output everything
+// works and nothing sounds; a note that cannot sound is reported once to the silent handler (the
+// window says so), and again only after a note sounded in between.
 class MidiTones {
 public:
     static constexpr std::int16_t kNoteOn = 144;       // 0x90, channel 1
@@ -25,6 +28,9 @@ public:
     void SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut, std::int16_t MidiVelOut);
     void CloseMidiOut();
 
+    using SilentHandler = std::function<void(const std::string& reason)>;
+    void setSilentHandler(SilentHandler handler) { m_silent = std::move(handler); }
+
     MidiHandle hMidiOut() const { return m_hMidiOut; }
     MidiHandle hMidiPlay() const { return m_hMidiPlay; }
 
@@ -32,6 +38,8 @@ private:
     MidiOutDevice& m_device;
     MidiHandle m_hMidiOut = 0;
     MidiHandle m_hMidiPlay = 0;
+    SilentHandler m_silent;
+    bool m_silenceReported = false;
 };
 
 } // namespace corvale

@@ -14,6 +14,8 @@ void ComboChoiceList::clear()
 {
     const QSignalBlocker block(&m_box);
     m_box.clear();
+    // An editable box keeps its text through clear(); an empty list shows nothing.
+    m_box.clearEditText();
 }
 
 void ComboChoiceList::addItem(const std::string& text)

@@ -100,6 +100,14 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     Timer1.setInterval(15000);
 
     m_midi = std::make_unique<MidiTones>(*m_services.midiOut);
+    // A note that cannot sound says so once, in the status bar, instead of failing in silence.
+    m_midi->setSilentHandler([this](const std::string& reason) {
+        sbStatusBar->showMessage(QStringLiteral("The reference tones cannot sound: %1.").arg(QString::fromStdString(reason)),
+                                 kNoticeMs);
+    });
+    // While listening, blocks that stop coming (a stalled sound server) are noticed.
+    m_stallWatch.setInterval(1000);
+    connect(&m_stallWatch, &QTimer::timeout, this, &frmMain::checkForStall);
     m_strings = std::make_unique<StringSelector>(static_cast<ArrowView&>(*this), *m_midi);
     m_clock = std::make_unique<TimerClock>(Timer1);
     m_repeat = std::make_unique<RepeatTimer>(*m_clock, static_cast<RepeatView&>(*this), *m_midi, *m_strings,
@@ -384,7 +392,7 @@ void frmMain::Form_Load()
     // 6.
     m_strings->HideArrows();
     // 7.
-    stat_label->setText(QString());
+    showCaptureState(QString());
     // 8. Selecting the first string from code plays nothing.
     m_strings->ResetNote();
     Options[0]->setChecked(true);
@@ -404,11 +412,15 @@ void frmMain::Form_Load()
     setPreciseReading(m_services.settings->ReadSetting(kApplication, kSectionSettings, kPreciseReading,
                                                        kDefaultPreciseReading).trimmed()
                       != QStringLiteral("0"));
-    // 13.
-    if (!m_lists->FillDeviceList())
+    // 13. Without any sound device the load ends here; the lists then follow the server when it
+    //     comes, and the label beside the switch says why they are empty.
+    if (!m_lists->FillDeviceList()) {
+        showCaptureState(QString::fromLatin1(kNoServer));
         return;
+    }
     // 14.
     m_capture->ConfigureRecorder();
+    m_recorderConfigured = true;
 }
 
 void frmMain::setPreciseReading(bool on)
@@ -511,8 +523,75 @@ bool frmMain::RecordOn() const
 
 void frmMain::ToggleCapture()
 {
-    if (m_capture)
-        m_capture->ToggleCapture();
+    if (!m_capture)
+        return;
+    m_capture->ToggleCapture();
+    followCaptureState();
+}
+
+void frmMain::showCaptureState(const QString& text)
+{
+    stat_label->setText(text);
+    // The label is named for assistive technology; what it says goes in its description.
+    stat_label->setAccessibleDescription(text);
+}
+
+void frmMain::followCaptureState()
+{
+    if (RecordOn()) {
+        m_sinceLastBlock.start();
+        m_stallWatch.start();
+    } else {
+        m_stallWatch.stop();
+        if (m_stalled) {
+            m_stalled = false;
+            sbStatusBar->clearMessage();
+        }
+    }
+}
+
+void frmMain::checkForStall()
+{
+    if (!RecordOn()) {
+        followCaptureState();
+        return;
+    }
+    if (!m_stalled && m_sinceLastBlock.elapsed() >= kStallMs) {
+        m_stalled = true;
+        sbStatusBar->showMessage(QStringLiteral("No sound has arrived for %1 seconds: the sound server may be stopped or busy.")
+                                     .arg(kStallMs / 1000));
+    }
+}
+
+void frmMain::DevicesChanged()
+{
+    if (!m_lists)
+        return;
+    const QString chosenBefore = QString::fromStdString(m_lists->selectedDeviceName());
+    switch (m_lists->RefreshDeviceList()) {
+    case DeviceLists::Refresh::NoDevices:
+        if (!RecordOn())
+            showCaptureState(QString::fromLatin1(kNoServer));
+        break;
+    case DeviceLists::Refresh::Filled:
+        // The server came after the start: the load's last step now.
+        if (!m_recorderConfigured) {
+            m_capture->ConfigureRecorder();
+            m_recorderConfigured = true;
+        }
+        if (!RecordOn())
+            showCaptureState(QString());
+        break;
+    case DeviceLists::Refresh::DeviceGone:
+        sbStatusBar->showMessage(QStringLiteral("The sound device \"%1\" is gone; Default is chosen instead.")
+                                     .arg(chosenBefore),
+                                 kNoticeMs);
+        break;
+    case DeviceLists::Refresh::Kept:
+        if (!RecordOn() && stat_label->text() == QLatin1String(kNoServer))
+            showCaptureState(QString());
+        break;
+    }
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event)
@@ -546,6 +625,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 // Recorder events.
 void frmMain::EndArrayRecord(std::int32_t nBlock)
 {
+    m_sinceLastBlock.start();
+    if (m_stalled) {
+        m_stalled = false;
+        sbStatusBar->clearMessage();
+    }
     if (m_analyzer)
         m_analyzer->REC_EndArrayRecord(nBlock);
 }
@@ -560,6 +644,7 @@ void frmMain::CaptureLost(const std::string& reason)
 {
     if (m_capture)
         m_capture->CaptureLost(reason);
+    followCaptureState();
 }
 
 // Indicators.
@@ -585,7 +670,7 @@ void frmMain::setOffChecked(bool checked)
 
 void frmMain::setRecordingLabel(const std::string& caption)
 {
-    stat_label->setText(QString::fromStdString(caption));
+    showCaptureState(QString::fromStdString(caption));
 }
 
 void frmMain::setRecordingLabelColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)

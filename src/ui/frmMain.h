@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <array>
@@ -100,11 +101,15 @@ private:
     float readSingle(const char* section, const char* key, const char* fallback);
     std::int16_t readInt16(const char* section, const char* key, const char* fallback);
     void setPreciseReading(bool on);
+    void followCaptureState();
+    void showCaptureState(const QString& text);
+    void checkForStall();
 
     // AudioRecorderEvents
     void EndArrayRecord(std::int32_t nBlock) override;
     void Timer(std::int32_t currentSamples, std::int32_t levelLeft, std::int32_t levelRight) override;
     void CaptureLost(const std::string& reason) override;
+    void DevicesChanged() override;
     // CaptureIndicators
     void setCommandCaption(const std::string& caption) override;
     void setStatusText(const std::string& text) override;
@@ -176,6 +181,15 @@ private:
     std::unique_ptr<HelpCommands> m_help;
     QList<QPointer<QWidget>> m_loadedWindows;
     QTimer m_clockTimer;
+    // How long a notice stays in the status bar, and how long listening may go without a block
+    // before the user is told.
+    static constexpr int kNoticeMs = 10000;
+    static constexpr int kStallMs = 3000;
+    static constexpr const char* kNoServer = "No sound server";
+    QTimer m_stallWatch;
+    QElapsedTimer m_sinceLastBlock;
+    bool m_stalled = false;
+    bool m_recorderConfigured = false;
     bool m_unloaded = false;
     bool m_loading = false;
     bool m_terminationRequested = false;

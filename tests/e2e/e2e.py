@@ -307,6 +307,10 @@ def without_a_sound_server_the_window_still_opens():
         items = find_all(combo, "list item")
         check(items == [], "the device list holds %s" % [i.name for i in items])
         check(run.panel1() == "Status", "panel 1 reads %r" % run.panel1())
+        state = find(frame, "label", "Capture state")
+        check(state is not None and state.description == "No sound server", "nothing says that no sound server was found")
+        texts = [text_of(n) for n in find_all(frame, "text")]
+        check("Combo1" not in texts, "the device box shows the designer's text")
         check(find(run.app, "dialog") is None and find(run.app, "alert") is None, "a message was shown")
     finally:
         run.kill()

@@ -33,9 +33,12 @@ public:
         m_trace.add(text);
         if (!m_open || handle != kHandle)
             return 5;
+        if (silent)
+            return 6;
         sent.push_back(message);
         return 0;
     }
+    std::string lastError() const override { return silent ? "the sound server cannot be reached" : ""; }
     std::uint32_t midiOutClose(MidiHandle handle) override
     {
         m_trace.add("MIDI.close(" + std::to_string(handle) + ")");
@@ -47,6 +50,8 @@ public:
 
     static constexpr MidiHandle kHandle = 7;
     std::vector<std::uint32_t> sent;
+    // Open, but nothing reaches a sound server: every send fails.
+    bool silent = false;
 
 private:
     TraceLog& m_trace;

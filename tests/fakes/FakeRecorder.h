@@ -109,6 +109,13 @@ public:
         if (events())
             events()->EndArrayRecord(0);
     }
+    int currentDevice() const { return m_device; }
+
+    void raiseDevicesChanged()
+    {
+        if (events())
+            events()->DevicesChanged();
+    }
     void raiseLevel(std::int32_t right)
     {
         if (events())

@@ -7,6 +7,7 @@
 #include "EventLoop.h"
 #include "FakeMidiOut.h"
 #include "FakeSettingsStore.h"
+#include "Backends.h"
 #include "PulseRecorder.h"
 #include "frmMain.h"
 
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStatusBar>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -178,6 +180,8 @@ TEST(PulseRecorder, ChoosingAnotherDeviceWhileListeningMovesTheCapture)
     const auto sine = static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor"));
     ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 2; }, 5000));
     recorder.SelectDevice(sine);
+    recorder.SelectInput(recorder.InputCount());
+    recorder.InputActive(true);
     events.blocks.clear();
     EXPECT_TRUE(runEventsUntil(
         [&] {
@@ -222,6 +226,32 @@ protected:
         setenv("PULSE_SERVER", previous.c_str(), 1);
     }
     void killServer() { std::system(("kill -9 $(cat " + dir + "/pid)").c_str()); }
+    void stopServer() { std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str()); }
+    void startServer() { ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0); }
+    void pactl(const std::string& args)
+    {
+        std::system(("pactl -s unix:" + dir + "/native " + args + " >/dev/null").c_str());
+    }
+
+    // The window as the program builds it, on the real recorder.
+    struct Window {
+        testing::TraceLog trace;
+        testing::FakeSettingsStore store{trace};
+        QStringList messages;
+        std::unique_ptr<frmMain> window;
+
+        Window()
+        {
+            frmMainServices services;
+            services.makeRecorder = &MakeRecorder;
+            services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
+            services.settings = &store;
+            services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
+            window = std::make_unique<frmMain>(std::move(services));
+            window->Form_Load();
+            window->show();
+        }
+    };
 
     std::string dir;
     std::string previous;
@@ -270,6 +300,69 @@ TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
     window.Command1->click();
     EXPECT_FALSE(window.RecordOn());
     EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(DyingServer, AServerThatComesAfterTheStartFillsTheLists)
+{
+    stopServer();
+    Window w;
+    EXPECT_EQ(w.window->DeviceCombo->count(), 0);
+    EXPECT_EQ(w.window->stat_label->text(), "No sound server");
+    startServer();
+    // The connection tries again every two seconds.
+    EXPECT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->count() == 4; }, 8000));
+    EXPECT_EQ(w.window->stat_label->text(), "");
+    EXPECT_EQ(w.window->panels[0]->text(), "OFF");
+    w.window->Command1->click();
+    EXPECT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
+    EXPECT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > 0; }, 5000));
+    w.window->Command1->click();
+}
+
+// A sound card plugged in and pulled out while listening from it.
+TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
+{
+    Window w;
+    ASSERT_EQ(w.window->DeviceCombo->count(), 4);
+    pactl("load-module module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
+    ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->count() == 5; }, 5000));
+    const int usb = w.window->DeviceCombo->findText("Monitor of USBCard");
+    ASSERT_GE(usb, 0);
+    w.window->DeviceCombo->setCurrentIndex(usb);
+    w.window->DeviceCombo->activated(usb);
+    w.window->Command1->click();
+    ASSERT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
+    pactl("unload-module module-null-sink");  // all three null sinks: only the monitors of the sine feed stay
+    ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->findText("Monitor of USBCard") < 0; }, 5000));
+    EXPECT_EQ(w.window->DeviceCombo->currentText(), "Default");
+    EXPECT_TRUE(w.window->sbStatusBar->currentMessage().contains("USBCard")) << w.window->sbStatusBar->currentMessage().toStdString();
+    // Switching off and on again works on the device now chosen.
+    w.window->Command1->click();
+    w.window->Command1->click();
+    EXPECT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
+    w.window->Command1->click();
+}
+
+// The server stops answering (SIGSTOP) while listening: the user is told, and the count goes on
+// once it answers again.
+TEST_F(DyingServer, AStalledServerIsNoticedAndListeningRecovers)
+{
+    Window w;
+    const int feed = w.window->DeviceCombo->findText("Monitor of FeedSink");
+    ASSERT_GE(feed, 0);
+    w.window->DeviceCombo->setCurrentIndex(feed);
+    w.window->DeviceCombo->activated(feed);
+    w.window->Command1->click();
+    ASSERT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > 2; }, 5000));
+    std::system(("kill -STOP $(cat " + dir + "/pid)").c_str());
+    EXPECT_TRUE(runEventsUntil([&] { return w.window->sbStatusBar->currentMessage().startsWith("No sound has arrived"); }, 8000));
+    std::system(("kill -CONT $(cat " + dir + "/pid)").c_str());
+    const int counted = w.window->blockAnalyzer()->BlockCount();
+    EXPECT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > counted + 2; }, 8000));
+    EXPECT_TRUE(w.window->sbStatusBar->currentMessage().isEmpty());
+    EXPECT_TRUE(w.window->RecordOn());
+    w.window->Command1->click();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The reference tones as a user hears them: the running window with its real synthesiser, playing
 // into the private server's null sink, whose monitor is captured and read with the estimator.
 
+#include "Backends.h"
 #include "DetectPitch.h"
 #include "EventLoop.h"
 #include "FakeSettingsStore.h"
@@ -15,8 +16,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace corvale {
 namespace {
@@ -101,6 +105,97 @@ TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
 
     EXPECT_GE(matching(), 5) << ::testing::PrintToString(readings.notes) << " in " << readings.blocks
                            << " blocks, peak " << readings.peak;
+}
+
+// Holds the string button until the monitor of the null sink has read `note` five times.
+int holdUntilHeard(frmMain& window, int option, const std::string& note)
+{
+    PulseRecorder monitor(uiThreadPost());
+    MonitorReadings readings(monitor);
+    const int count = monitor.DeviceCount();
+    for (int i = 0; i <= count; ++i) {
+        monitor.SelectDevice(static_cast<std::int16_t>(i));
+        if (monitor.DeviceSourceName() == "tuner_sink.monitor")
+            break;
+    }
+    if (monitor.DeviceSourceName() != "tuner_sink.monitor")
+        return -1;
+    monitor.SetFormat(44100, 1);
+    monitor.SetBlockSize(4410);
+    monitor.SetTimerInterval(50);
+    if (!monitor.StartRecord())
+        return -1;
+    QRadioButton* button = window.Options[static_cast<std::size_t>(option)];
+    QTest::mousePress(button, Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    auto matching = [&] { return int(std::count(readings.notes.begin(), readings.notes.end(), note)); };
+    while (matching() < 5 && clock.elapsed() < 8000)
+        QTest::qWait(20);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    monitor.StopRecord();
+    return matching();
+}
+
+// A server of its own, to stop and start without touching the suite's.
+class RestartedServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::string(CORVALE_TEST_TMP) + "/tone-server";
+        previous = std::getenv("PULSE_SERVER") ? std::getenv("PULSE_SERVER") : "";
+        setenv("PULSE_SERVER", ("unix:" + dir + "/native").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str());
+        setenv("PULSE_SERVER", previous.c_str(), 1);
+    }
+    void start() { ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0); }
+    void kill() { std::system(("kill -9 $(cat " + dir + "/pid)").c_str()); }
+
+    std::unique_ptr<frmMain> makeWindow()
+    {
+        frmMainServices services;
+        services.makeRecorder = &MakeRecorder;
+        services.midiOut = MakeMidiOut();
+        services.settings = &store;
+        services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
+        auto window = std::make_unique<frmMain>(std::move(services));
+        window->Form_Load();
+        window->show();
+        return window;
+    }
+
+    std::string dir;
+    std::string previous;
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store{trace};
+    QStringList messages;
+};
+
+TEST_F(RestartedServer, TheTonesSoundAgainAfterTheServerRestarts)
+{
+    start();
+    auto window = makeWindow();
+    EXPECT_GE(holdUntilHeard(*window, 0, "E2"), 5);
+    kill();
+    testing::runEventsFor(300);
+    start();
+    EXPECT_GE(holdUntilHeard(*window, 5, "E4"), 5) << window->sbStatusBar->currentMessage().toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+TEST_F(RestartedServer, WithoutAServerAPressSaysSoAndTheTonesSoundOnceItCame)
+{
+    auto window = makeWindow();
+    QTest::mousePress(window->Options[0], Qt::LeftButton);
+    QTest::mouseRelease(window->Options[0], Qt::LeftButton);
+    EXPECT_TRUE(window->sbStatusBar->currentMessage().startsWith("The reference tones cannot sound"))
+        << window->sbStatusBar->currentMessage().toStdString();
+    start();
+    EXPECT_GE(holdUntilHeard(*window, 0, "E2"), 5);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, Tones,

@@ -9,7 +9,11 @@ namespace {
 
 class ListView : public ChoiceList {
 public:
-    void clear() override { items.clear(); }
+    void clear() override
+    {
+        items.clear();
+        shown = -1;
+    }
     void addItem(const std::string& text) override { items.push_back(text); }
     void showSelected(int position) override { shown = position; }
     std::vector<std::string> items;
@@ -118,6 +122,61 @@ TEST_F(Choices, SelectingTheSelectedEntryAgainDoesNothing)
     lists.SelectInputEntry(lists.selectedInput());
     EXPECT_TRUE(trace.calls.empty());
 }
+
+struct RefreshCase {
+    const char* name;
+    int chooseEntry;                 // chosen before the change (-1: the list was never filled)
+    std::vector<Device> after;       // the devices once they changed
+    DeviceLists::Refresh outcome;
+    std::vector<std::string> deviceItems;
+    int selectedDevice;
+    std::int16_t currentDevice;      // the recorder's current device afterwards
+    std::vector<std::string> inputItems;
+};
+
+class Refreshes : public ::testing::TestWithParam<RefreshCase> {};
+
+// The lists follow the server: the chosen device is kept where it still is (even at another
+// place, its inputs untouched); when it went, Default takes its place with its inputs.
+TEST_P(Refreshes, KeepTheChosenDeviceWhereItStillExists)
+{
+    const RefreshCase& c = GetParam();
+    testing::TraceLog trace;
+    testing::FakeRecorder recorder{trace};
+    ListView devices, inputs;
+    DeviceLists lists{recorder, devices, inputs};
+    recorder.devices = {{"Default", true, {"Current"}}, {"USB", true, {"Mic", "Current"}}, {"Line", true, {"Current"}}};
+    if (c.chooseEntry >= 0) {
+        lists.FillDeviceList();
+        lists.SelectDeviceEntry(c.chooseEntry);
+        lists.SelectInputEntry(0);
+    } else {
+        recorder.devices = {{"Default", true, {}}};
+    }
+    const std::vector<std::string> inputsBefore = inputs.items;
+    recorder.devices = c.after;
+    EXPECT_EQ(lists.RefreshDeviceList(), c.outcome);
+    EXPECT_EQ(devices.items, c.deviceItems);
+    EXPECT_EQ(lists.selectedDevice(), c.selectedDevice);
+    EXPECT_EQ(devices.shown, c.selectedDevice);
+    EXPECT_EQ(recorder.currentDevice(), c.currentDevice);
+    EXPECT_EQ(inputs.items, c.outcome == DeviceLists::Refresh::Kept ? inputsBefore : c.inputItems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Refreshes,
+    ::testing::Values(
+        RefreshCase{"AnotherDeviceCame", 1,
+                    {{"Default", true, {"Current"}}, {"Webcam", true, {"Current"}}, {"USB", true, {"Mic", "Current"}},
+                     {"Line", true, {"Current"}}},
+                    DeviceLists::Refresh::Kept, {"Default", "Webcam", "USB", "Line"}, 2, 2, {}},
+        RefreshCase{"TheChosenDeviceWent", 1, {{"Default", true, {"Current"}}, {"Line", true, {"Current"}}},
+                    DeviceLists::Refresh::DeviceGone, {"Default", "Line"}, 0, 0, {"Current"}},
+        RefreshCase{"TheServerWent", 2, {{"Default", true, {}}}, DeviceLists::Refresh::NoDevices, {}, -1, 2, {}},
+        RefreshCase{"TheServerCameAfterTheStart", -1,
+                    {{"Default", true, {"Current"}}, {"USB", true, {"Mic", "Current"}}},
+                    DeviceLists::Refresh::Filled, {"Default", "USB"}, 0, 0, {"Current"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvale

@@ -59,5 +59,40 @@ TEST(MidiTones, AFailedOpenLeavesEverySendSilent)
     EXPECT_TRUE(device.sent.empty());
 }
 
+// A note that cannot sound is reported once, and again only after one sounded in between;
+// releases and program changes are never reported.
+TEST(MidiTones, ANoteThatCannotSoundIsReportedOncePerSilence)
+{
+    testing::TraceLog trace;
+    testing::FakeMidiOut device(trace);
+    MidiTones tones(device);
+    std::vector<std::string> reports;
+    tones.setSilentHandler([&](const std::string& reason) { reports.push_back(reason); });
+    tones.OpenMidiOut();
+    device.silent = true;
+    tones.SendMidiOut(144, 40, 100);
+    tones.SendMidiOut(144, 40, 0);
+    tones.SendMidiOut(144, 45, 100);
+    EXPECT_EQ(reports, std::vector<std::string>{"the sound server cannot be reached"});
+    device.silent = false;
+    tones.SendMidiOut(144, 45, 100);
+    device.silent = true;
+    tones.SendMidiOut(144, 50, 100);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST(MidiTones, WithoutAnOutputAPressSaysWhy)
+{
+    testing::TraceLog trace;
+    testing::FakeMidiOut device(trace, /*opens=*/false);
+    MidiTones tones(device);
+    std::vector<std::string> reports;
+    tones.setSilentHandler([&](const std::string& reason) { reports.push_back(reason); });
+    tones.OpenMidiOut();
+    tones.SendMidiOut(144, 40, 100);
+    tones.SendMidiOut(144, 40, 100);
+    EXPECT_EQ(reports, std::vector<std::string>{"the synthesiser is not available"});
+}
+
 } // namespace
 } // namespace corvale

@@ -52,6 +52,10 @@ private slots:
     void anUnreadableStoreIsReportedFirst();
     void aTerminationDuringLoadEndsAfterOneOrdinaryUnload();
     void aTerminationWhileRunningClosesOpenBoxesFirst();
+    void aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder();
+    void aChosenDeviceThatGoesIsReplacedByDefault();
+    void aStalledCaptureIsToldAndRecovers();
+    void aNoteThatCannotSoundIsToldOnceInTheStatusBar();
 };
 
 void MainWindowTest::layout_data()
@@ -309,8 +313,10 @@ void MainWindowTest::withoutASoundDeviceStartupStopsAfterTheDeviceList()
     f.devices.clear();
     frmMain& w = f.load();
     QCOMPARE(w.DeviceCombo->count(), 0);
+    QCOMPARE(w.DeviceCombo->currentText(), QString()); // not the designer's "Combo1"
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo2"));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("Status"));
+    QCOMPARE(w.stat_label->text(), QStringLiteral("No sound server"));
     QVERIFY(f.trace.only("REC.Set").empty());
     QCOMPARE(f.trace.calls.back(), std::string("REC.DeviceCount"));
     QVERIFY(f.messages.isEmpty());
@@ -471,6 +477,77 @@ void MainWindowTest::aTerminationWhileRunningClosesOpenBoxesFirst()
     QVERIFY(!w.isVisible());
     QVERIFY(w.terminationRequested());
     QCOMPARE(f.trace.only("write Startup/noise_filter").size(), std::size_t{1});
+}
+
+void MainWindowTest::aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder()
+{
+    MainWindowFixture f;
+    f.devices.clear();
+    frmMain& w = f.load();
+    f.trace.calls.clear();
+    f.recorder->devices = {{"Default", true, {"Current input"}}, {"USB Audio", true, {"Current input"}}};
+    f.recorder->raiseDevicesChanged();
+    QCOMPARE(w.DeviceCombo->count(), 2);
+    QCOMPARE(w.DeviceCombo->currentIndex(), 0);
+    QCOMPARE(w.Combo1->currentText(), QStringLiteral("Current input"));
+    QCOMPARE(w.stat_label->text(), QString());
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("OFF"));
+    QCOMPARE(f.trace.only("REC.SetFormat"), std::vector<std::string>{"REC.SetFormat(44100,1)"});
+    // It goes away again: the lists empty and the label says why.
+    f.recorder->devices.clear();
+    f.recorder->raiseDevicesChanged();
+    QCOMPARE(w.DeviceCombo->count(), 0);
+    QCOMPARE(w.stat_label->text(), QStringLiteral("No sound server"));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void MainWindowTest::aChosenDeviceThatGoesIsReplacedByDefault()
+{
+    MainWindowFixture f;
+    f.devices.push_back({"Line In", true, {"Current input"}});
+    frmMain& w = f.load();
+    w.show();
+    w.DeviceCombo->setCurrentIndex(1);
+    w.DeviceCombo->activated(1);
+    QCOMPARE(f.recorder->currentDevice(), 1);
+    f.recorder->devices.erase(f.recorder->devices.begin() + 1);
+    f.recorder->raiseDevicesChanged();
+    QCOMPARE(w.DeviceCombo->count(), 2);
+    QCOMPARE(w.DeviceCombo->currentText(), QStringLiteral("Default"));
+    QCOMPARE(f.recorder->currentDevice(), 0);
+    QVERIFY(w.sbStatusBar->currentMessage().contains("USB Audio"));
+}
+
+void MainWindowTest::aStalledCaptureIsToldAndRecovers()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    w.ToggleCapture();
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QVERIFY(w.sbStatusBar->currentMessage().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(w.sbStatusBar->currentMessage().startsWith("No sound has arrived"), 6000);
+    QVERIFY(w.RecordOn()); // still listening: the blocks may come back
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QVERIFY(w.sbStatusBar->currentMessage().isEmpty());
+    w.ToggleCapture();
+}
+
+void MainWindowTest::aNoteThatCannotSoundIsToldOnceInTheStatusBar()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    f.midi->silent = true;
+    QTest::mousePress(w.Options[0], Qt::LeftButton);
+    QTest::mouseRelease(w.Options[0], Qt::LeftButton);
+    QCOMPARE(w.sbStatusBar->currentMessage(),
+             QStringLiteral("The reference tones cannot sound: the sound server cannot be reached."));
+    w.sbStatusBar->clearMessage();
+    QTest::mousePress(w.Options[1], Qt::LeftButton);
+    QTest::mouseRelease(w.Options[1], Qt::LeftButton);
+    QVERIFY(w.sbStatusBar->currentMessage().isEmpty()); // said once, not per press
+    QVERIFY(f.messages.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)
