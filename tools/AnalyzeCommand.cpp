@@ -4,7 +4,9 @@
 #include "FrequencySink.h"
 #include "WavBlockSource.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -33,6 +35,30 @@ std::optional<std::int64_t> parseInteger(const std::string& text)
     return value;
 }
 
+constexpr const char* kHelp =
+    "Runs a recording through the tuner's block handling and prints one line per block:\n"
+    "  block      the block's number, from 1\n"
+    "  gate       1 when the noise gate opened\n"
+    "  frequency  the estimator's frequency in Hz, 0 when it found none\n"
+    "  reading    (with --reading) the value the meter is handed, 0 where it is not called\n"
+    "\n"
+    "  --noise-level L    the noise gate's level, -32768 to 32767 (default 500)\n"
+    "  --block-samples B  samples per block (default 4410, 100 ms)\n"
+    "  --reading          add the reading column\n"
+    "  --help             this text\n"
+    "\n"
+    "Exit status: 0 when every block was analysed and written, 2 otherwise (with a message).\n";
+
+// The output could not be written (closed, or the disk is full): the result is lost, and the
+// exit says so.
+int writeError(std::ostream& err)
+{
+    const int error = errno;
+    err << "corvale-analyze: cannot write the results" << (error ? std::string(": ") + std::strerror(error) : std::string())
+        << '\n';
+    return 2;
+}
+
 int usageError(std::ostream& err, const std::string& problem)
 {
     err << "corvale-analyze: " << problem << '\n' << kUsage << '\n';
@@ -57,6 +83,11 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage << "\n\n" << kHelp;
+            out.flush();
+            return out ? 0 : writeError(err);
+        }
         if (arg == "--noise-level" || arg == "--block-samples") {
             if (i + 1 >= args.size())
                 return usageError(err, arg + " needs a value");
@@ -105,6 +136,12 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         out << '\n';
     }
     out.flush();
+    if (!out)
+        return writeError(err);
+    if (!source.complete()) {
+        err << "corvale-analyze: " << *path << ": " << source.error() << "; the rows above are incomplete\n";
+        return 2;
+    }
     return 0;
 }
 

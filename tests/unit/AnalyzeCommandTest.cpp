@@ -134,7 +134,92 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableFiles,
                          ::testing::Values(BadFile{"Stereo", "2 channels"}, BadFile{"Rate48000", "48000 Hz"},
                                            BadFile{"Float", "16-bit PCM"}, BadFile{"Pcm24", "16-bit PCM"},
                                            BadFile{"NotAudio", "cannot read"}, BadFile{"Missing", "cannot read"},
-                                           BadFile{"Folder", "cannot read"}),
+                                           BadFile{"Folder", "is a directory"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stream whose every write fails, as stdout does when it is closed or the disk is full.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(AnalyzeCommandTest, AnOutputThatCannotBeWrittenIsExitStatus2)
+{
+    const std::string path = writeSound("tone.wav", testing::sine(329.63, 8000.0, 4410 * 3), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    FailingBuffer failing;
+    std::ostream broken(&failing);
+    EXPECT_EQ(RunAnalyzeCommand({path}, broken, err), 2);
+    EXPECT_NE(err.str().find("cannot write the results"), std::string::npos) << err.str();
+}
+
+TEST_F(AnalyzeCommandTest, HelpPrintsTheUsageAndExitsZero)
+{
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str().rfind("usage: corvale-analyze", 0), 0u) << out.str();
+}
+
+TEST_F(AnalyzeCommandTest, TheReadingColumnHoldsWhatTheMeterIsHanded)
+{
+    auto samples = testing::sine(329.63, 8000.0, 4410 * 2);
+    std::fill(samples.begin() + 4410, samples.end(), std::int16_t{0});
+    const std::string path = writeSound("tone.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(run({"--reading", path}), 0) << err.str();
+    const auto lines = outputLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "block,gate,frequency,reading");
+    EXPECT_EQ(lines[1].rfind("1,1,327.88104,", 0), 0u) << lines[1];
+    EXPECT_NEAR(std::stof(lines[1].substr(lines[1].rfind(',') + 1)), 329.63f, 0.01f);
+    EXPECT_EQ(lines[2], "2,0,0,0");
+}
+
+struct DamagedCase {
+    const char* name;
+    int status;
+    const char* problem; // in the message; "" for none
+};
+
+class DamagedFiles : public AnalyzeCommandTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// The rows before the damage may stay, but the exit says the result is incomplete. A data size
+// of 0xFFFFFFFF is how a recorder that is still writing marks an open end, not damage.
+TEST_P(DamagedFiles, EndWithAnExitThatSaysSo)
+{
+    const std::string which = GetParam().name;
+    const auto samples = testing::sine(329.63, 8000.0, 44100);
+    std::string path;
+    if (which == "WavCutShort" || which == "WavStreaming") {
+        path = writeSound("file.wav", samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        if (which == "WavCutShort") {
+            fs::resize_file(path, 44 + 30000);
+        } else {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(40);
+            const char open[4] = {'\xff', '\xff', '\xff', '\xff'};
+            f.write(open, 4);
+        }
+    } else {
+        path = writeSound("file.flac", samples, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+        const auto size = fs::file_size(path);
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size / 2));
+        const std::string junk(200, '\x55');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    EXPECT_EQ(run({path}), GetParam().status) << err.str();
+    if (*GetParam().problem) {
+        EXPECT_NE(err.str().find(GetParam().problem), std::string::npos) << err.str();
+    } else {
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(outputLines().size(), 11u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles,
+                         ::testing::Values(DamagedCase{"WavCutShort", 2, "ends before its header says"},
+                                           DamagedCase{"FlacDamagedMidFile", 2, "incomplete"},
+                                           DamagedCase{"WavStreaming", 0, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadOptions {
