@@ -4,6 +4,8 @@
 #include "CaptureSwitch.h"
 #include "ComboChoiceList.h"
 #include "DeviceLists.h"
+#include "FitCaption.h"
+#include "FrameStyle.h"
 #include "HelpCommands.h"
 #include "MidiOutDevice.h"
 #include "MidiTones.h"
@@ -196,6 +198,17 @@ void frmMain::buildControls()
     Text1->setText(QStringLiteral("15"));
     Text1->setAccessibleName(QStringLiteral("Repeat period in seconds"));
     Label3 = greyLabel(Frame2, "Label3", TwipsRect(2520, 2640, 615, 255), QStringLiteral("seconds"));
+    // The frames' line on the window's own grey (each frame owns its style object).
+    for (QGroupBox* frame : {Frame1, Frame2}) {
+        auto* style = new FrameStyle;
+        frame->setStyle(style);
+        style->setParent(frame);
+    }
+    for (QWidget* captioned : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                               static_cast<QWidget*>(Label4), static_cast<QWidget*>(Check1)})
+        FitCaption::Apply(*captioned);
+    for (QRadioButton* option : Options)
+        FitCaption::Apply(*option);
 
     guitar = place<QLabel>(client, "guitar", TwipsRect(240, 3840, 10905, 4815));
     guitar->setScaledContents(true);
@@ -231,7 +244,12 @@ void frmMain::buildControls()
         if (m_lists)
             m_lists->SelectInputEntry(position);
     });
-    connect(Check1, &QCheckBox::clicked, this, [this] { m_repeat->Check1Click(); });
+    // Every change of the box but the repeat's own is a click on it: the mouse, the keyboard, and
+    // assistive technology's "Toggle", which flips the box without a click.
+    connect(Check1, &QCheckBox::toggled, this, [this] {
+        if (!m_ownRepeatChange)
+            m_repeat->Check1Click();
+    });
     connect(Text1, &QLineEdit::textChanged, this, [this] { m_repeat->Text1Change(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { m_repeat->Timer1Tick(); });
 }
@@ -710,7 +728,9 @@ std::string frmMain::repeatText()
 
 void frmMain::setRepeatChecked(bool checked)
 {
+    m_ownRepeatChange = true;
     Check1->setChecked(checked);
+    m_ownRepeatChange = false;
 }
 
 void frmMain::showRepeatMessage(const std::string& text)

@@ -190,6 +190,7 @@ private:
     QElapsedTimer m_sinceLastBlock;
     bool m_stalled = false;
     bool m_recorderConfigured = false;
+    bool m_ownRepeatChange = false;
     bool m_unloaded = false;
     bool m_loading = false;
     bool m_terminationRequested = false;

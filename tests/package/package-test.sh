@@ -14,7 +14,7 @@ echo "package: $deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libfluidsynth3 libpulse0 libsndfile1 soundfont; do
+for lib in libqt6widgets6 libfluidsynth3 libpulse0 libsndfile1 soundfont fonts-liberation2; do
   case "$depends" in
     *"$lib"*) ;;
     *) echo "the package does not declare $lib" >&2; exit 1 ;;

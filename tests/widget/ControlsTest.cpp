@@ -1,7 +1,10 @@
+#include "FitCaption.h"
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
 #include "frmAbout.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +32,10 @@ private slots:
     void withoutMidiThePressesStillMoveTheArrow();
     void repeatRow();
     void typingFortyFiveOverFiveWhileRepeating();
+    void theRepeatBoxIsCheckedExactlyWhileTheTimerRuns_data();
+    void theRepeatBoxIsCheckedExactlyWhileTheTimerRuns();
+    void everyCaptionFitsItsControl();
+    void aWiderFallbackFaceIsMadeToFit();
     void captureSwitchTriggers();
     void keysTypedToTheWindow_data();
     void keysTypedToTheWindow();
@@ -191,6 +198,81 @@ void ControlsTest::typingFortyFiveOverFiveWhileRepeating()
     QCOMPARE(w.repeatTimer().interval(), 4000);
     w.close();
     QCOMPARE(f.store.values.value("Startup/repeat_sec"), QStringLiteral("45"));
+}
+
+void ControlsTest::theRepeatBoxIsCheckedExactlyWhileTheTimerRuns_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space key") << "space";
+    QTest::newRow("assistive toggle") << QAccessibleActionInterface::toggleAction();
+}
+
+void ControlsTest::theRepeatBoxIsCheckedExactlyWhileTheTimerRuns()
+{
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    f.midi->sent.clear();
+    auto toggle = [&] {
+        if (how == "mouse") {
+            QTest::mouseClick(w.Check1, Qt::LeftButton);
+        } else if (how == "space") {
+            w.Check1->setFocus();
+            QTest::keyClick(w.Check1, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.Check1);
+            QVERIFY(box && box->actionInterface());
+            QVERIFY(box->actionInterface()->actionNames().contains(how));
+            box->actionInterface()->doAction(how);
+        }
+    };
+    toggle();
+    QTRY_VERIFY(w.repeatTimer().isActive());
+    QVERIFY(w.Check1->isChecked());
+    QCOMPARE(f.midi->sent, std::vector<std::uint32_t>{0x00642890}); // the note at once
+    toggle();
+    QTRY_VERIFY(!w.repeatTimer().isActive());
+    QVERIFY(!w.Check1->isChecked());
+    QCOMPARE(f.midi->sent.size(), 1u);
+}
+
+void ControlsTest::everyCaptionFitsItsControl()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QList<QWidget*> captioned{w.Label1, w.Label2, w.Label3, w.Label4, w.Check1};
+    for (QRadioButton* option : w.Options)
+        captioned << option;
+    for (QWidget* control : captioned)
+        QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(control->objectName()));
+    // With the face the window is designed for, nothing had to shrink.
+    if (QFontInfo(w.Options[5]->font()).family() == QStringLiteral("Liberation Sans"))
+        QCOMPARE(w.Options[5]->font().pointSizeF(), 9.75);
+}
+
+// DejaVu Sans, the wider face a Debian desktop falls back to, on the longest string caption.
+void ControlsTest::aWiderFallbackFaceIsMadeToFit()
+{
+    QWidget frame;
+    QRadioButton option(&frame);
+    option.setGeometry(16, 144, 193, 25);
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPointSizeF(9.75);
+    option.setFont(wide);
+    option.setText(QStringLiteral("E (String #6 - Bottom String)"));
+    if (QFontInfo(option.font()).family() != QStringLiteral("DejaVu Sans"))
+        QSKIP("DejaVu Sans is not installed");
+    QVERIFY(option.sizeHint().width() > option.width()); // as designed, it would be cut off
+    FitCaption::Apply(option);
+    QVERIFY(option.sizeHint().width() <= option.width());
+    QVERIFY(option.font().pointSizeF() >= 8.0);
+    // A shorter caption gets the design size back.
+    option.setText(QStringLiteral("A (String #2)"));
+    FitCaption::Apply(option);
+    QCOMPARE(option.font().pointSizeF(), 9.75);
 }
 
 void ControlsTest::captureSwitchTriggers()

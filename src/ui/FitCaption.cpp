@@ -1,0 +1,28 @@
+#include "FitCaption.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace corvale {
+
+namespace {
+constexpr const char* kDesignSize = "corvaleDesignPointSize";
+}
+
+void FitCaption::Apply(QWidget& control)
+{
+    QVariant design = control.property(kDesignSize);
+    if (!design.isValid()) {
+        design = control.font().pointSizeF();
+        control.setProperty(kDesignSize, design);
+    }
+    QFont font = control.font();
+    font.setPointSizeF(design.toDouble());
+    control.setFont(font);
+    while (control.sizeHint().width() > control.width() && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        control.setFont(font);
+    }
+}
+
+} // namespace corvale

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace corvale {
+
+// The window is laid out for a face with Arial's metrics; where only a wider face is installed,
+// a caption would be cut off at the edge of its fixed-size control. FitCaption makes the
+// control's font smaller, a quarter point at a time, until the caption fits (down to
+// kSmallestPointSize), starting each time from the size the control was designed with, so a
+// shorter caption later gets that size back.
+class FitCaption {
+public:
+    static constexpr double kSmallestPointSize = 6.0;
+    static void Apply(QWidget& control);
+};
+
+} // namespace corvale
