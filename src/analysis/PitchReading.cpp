@@ -83,6 +83,9 @@ PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const fl
     }
 
     // 2. The largest multiple whose search, and the parabola's lags either side, stay in the table.
+    //    A step whose lowest lag lies on the edge of its search found no dip there (the signal
+    //    does not repeat that far): the reading stays with the multiple before it.
+    const double firstPeriod = lag;
     double period = lag;
     std::int32_t multiple = 1;
     const std::int32_t lastUsable = N - 1;
@@ -90,9 +93,21 @@ PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const fl
     while (multiple < largest) {
         const std::int32_t next = std::min(multiple * 2, largest);
         const auto centre = static_cast<std::int32_t>(std::lround(next * period));
-        const std::int32_t first = std::max(2, centre - kSearchLags);
-        const std::int32_t last = std::min(lastUsable, centre + kSearchLags);
-        lag = minimumLag(D, first, last);
+        // A dip just outside the search (an error of more than a lag so far) is looked for once
+        // in a search twice as wide.
+        std::int32_t found = -1;
+        for (const std::int32_t reach : {kSearchLags, 2 * kSearchLags}) {
+            const std::int32_t first = std::max(2, centre - reach);
+            const std::int32_t last = std::min(lastUsable, centre + reach);
+            const std::int32_t lowest = minimumLag(D, first, last);
+            if (lowest != first && lowest != last) {
+                found = lowest;
+                break;
+            }
+        }
+        if (found < 0)
+            break;
+        lag = found;
         multiple = next;
         period = static_cast<double>(lag) / multiple;
     }
@@ -112,9 +127,14 @@ PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const fl
             offset = std::clamp(0.5 * (before - after) / curvature, -1.0, 1.0);
     }
 
-    // 4. One period.
+    // 4. One period. It lies within a lag of the first estimate, or the steps went astray on a
+    //    signal that hardly repeats; then the first estimate stands.
     reading.multiple = multiple;
     reading.periodSamples = (static_cast<double>(lag) + offset) / multiple;
+    if (!(std::abs(reading.periodSamples - firstPeriod) <= 1.0)) {
+        reading.multiple = 1;
+        reading.periodSamples = firstPeriod;
+    }
     reading.refinedHz = static_cast<float>(static_cast<double>(sampleRate) / reading.periodSamples);
     return reading;
 }
