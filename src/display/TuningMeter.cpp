@@ -183,6 +183,13 @@ void TuningMeter::paintEvent(QPaintEvent*)
     p.setBrush(ink);
     p.drawEllipse(onScale(0, 46), 3, 3);
 
+    // The meter is a tab stop: show when it has the keyboard.
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine));
+        p.drawRoundedRect(QRectF(3, 3, kLogicalWidth - 6.0, kLogicalHeight - 6.0), 4, 4);
+    }
+
     // Note, deviation and frequency.
     QFont large = font();
     large.setPixelSize(30);

@@ -88,8 +88,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kGrey);
     setPalette(palette);
-    // Clicking the window's background gives the window itself the keyboard.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the background or the guitar leaves the keyboard with the control that has it:
+    // the key handler hears only keys typed while no control holds the focus.
+    setFocusPolicy(Qt::NoFocus);
 
     if (!m_services.messageBox) {
         m_services.messageBox = [](QWidget* owner, const QString& text, QMessageBox::Icon icon) {
@@ -212,14 +213,12 @@ void frmMain::buildControls()
 
     guitar = place<QLabel>(client, "guitar", TwipsRect(240, 3840, 10905, 4815));
     guitar->setScaledContents(true);
-    guitar->setPixmap(Pictures::guitar(guitar->size(), devicePixelRatioF()));
     guitar->setAccessibleName(QStringLiteral("Guitar"));
     down_arrow = place<QLabel>(client, "down_arrow", TwipsRect(9360, 4680, 735, 870));
-    down_arrow->setPixmap(Pictures::arrow(false, down_arrow->size(), devicePixelRatioF()));
     down_arrow->setAccessibleName(QStringLiteral("Arrow pointing at the string's peg"));
     up_arrow = place<QLabel>(client, "up_arrow", TwipsRect(9360, 6600, 735, 870));
-    up_arrow->setPixmap(Pictures::arrow(true, up_arrow->size(), devicePixelRatioF()));
     up_arrow->setAccessibleName(QStringLiteral("Arrow pointing at the string's peg"));
+    renderPictures(devicePixelRatioF());
 
     setTabOrder(Command1, TuningMeter1);
     setTabOrder(TuningMeter1, Slider1);
@@ -624,6 +623,29 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     showMessage(QString::number(code));
     if (code == 32)
         ToggleCapture();
+}
+
+void frmMain::renderPictures(qreal devicePixelRatio)
+{
+    m_picturesRatio = devicePixelRatio;
+    guitar->setPixmap(Pictures::guitar(guitar->size(), devicePixelRatio));
+    down_arrow->setPixmap(Pictures::arrow(false, down_arrow->size(), devicePixelRatio));
+    up_arrow->setPixmap(Pictures::arrow(true, up_arrow->size(), devicePixelRatio));
+}
+
+bool frmMain::event(QEvent* event)
+{
+    // Moved to a screen of another scale (or the screen's scale changed): the pictures are drawn
+    // again for it, sharp at the new scale.
+    const bool screenChange = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                              || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    const bool handled = QMainWindow::event(event);
+    if (screenChange && guitar && devicePixelRatioF() != m_picturesRatio)
+        renderPictures(devicePixelRatioF());
+    return handled;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

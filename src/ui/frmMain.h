@@ -90,6 +90,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+public:
+    // Draws the guitar and the arrows for a device pixel ratio (the screen's scale).
+    void renderPictures(qreal devicePixelRatio);
+    qreal picturesRatio() const { return m_picturesRatio; }
+
+protected:
 
 private:
     void buildControls();
@@ -191,6 +199,7 @@ private:
     bool m_stalled = false;
     bool m_recorderConfigured = false;
     bool m_ownRepeatChange = false;
+    qreal m_picturesRatio = 1.0;
     bool m_unloaded = false;
     bool m_loading = false;
     bool m_terminationRequested = false;

@@ -40,6 +40,8 @@ private slots:
     void keysTypedToTheWindow_data();
     void keysTypedToTheWindow();
     void keysTypedIntoAControlAreTheControls();
+    void aClickOnTheBackgroundOrTheGuitarLeavesTheFocusWhereItWas();
+    void thePicturesFollowTheScreensScale();
     void aboutBox();
     void helpWithoutAFile();
     void helpWithAMissingFileIsReportedByTheViewer();
@@ -334,7 +336,9 @@ void ControlsTest::keysTypedToTheWindow()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
-    w.setFocus();
+    // No control holds the focus: the key reaches the window.
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
     QTest::keyClick(&w, key.toLatin1());
     QCOMPARE(f.messages, QStringList{message});
     QCOMPARE(w.RecordOn(), toggles);
@@ -352,6 +356,42 @@ void ControlsTest::keysTypedIntoAControlAreTheControls()
     QTest::keyClick(w.Slider1, Qt::Key_Right);
     QVERIFY(f.messages.isEmpty());
     QVERIFY(!w.RecordOn());
+}
+
+void ControlsTest::aClickOnTheBackgroundOrTheGuitarLeavesTheFocusWhereItWas()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.Slider1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Slider1));
+    QWidget* background = w.centralWidget();
+    QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(8, background->height() - 12));
+    QTest::mouseClick(w.guitar, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Slider1));
+    // Typing then goes to the slider, not into boxes of key codes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(!w.RecordOn());
+}
+
+void ControlsTest::thePicturesFollowTheScreensScale()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    // As drawn for a screen of three times the scale, before the window moved to this one.
+    w.renderPictures(3.0);
+    QCOMPARE(w.guitar->pixmap().devicePixelRatio(), 3.0);
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QApplication::sendEvent(&w, &moved);
+    QCOMPARE(w.picturesRatio(), w.devicePixelRatioF());
+    QCOMPARE(w.guitar->pixmap().devicePixelRatio(), w.devicePixelRatioF());
+    QCOMPARE(w.guitar->pixmap().size(), w.guitar->size() * w.devicePixelRatioF());
+    QCOMPARE(w.up_arrow->pixmap().devicePixelRatio(), w.devicePixelRatioF());
 }
 
 void ControlsTest::aboutBox()

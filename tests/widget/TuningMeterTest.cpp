@@ -1,5 +1,6 @@
 #include "TuningMeter.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace corvale;
@@ -13,6 +14,7 @@ private slots:
     void dimsAfterTheHoldTimeButKeepsTheNote();
     void anAbsurdReferenceFallsBackTo440();
     void idleRunsNoTimer();
+    void showsWhenItHasTheKeyboard();
 };
 
 void TuningMeterTest::describesEachReading()
@@ -85,6 +87,25 @@ void TuningMeterTest::idleRunsNoTimer()
     const QList<QTimer*> timers = meter.findChildren<QTimer*>();
     for (QTimer* timer : timers)
         QVERIFY(!timer->isActive());
+}
+
+void TuningMeterTest::showsWhenItHasTheKeyboard()
+{
+    QWidget window;
+    TuningMeter meter(&window);
+    meter.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    QLineEdit other(&window);
+    other.move(0, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    other.setFocus();
+    QTRY_VERIFY(other.hasFocus());
+    const QImage without = meter.grab().toImage();
+    meter.setFocus();
+    QTRY_VERIFY(meter.hasFocus());
+    const QImage with = meter.grab().toImage();
+    QVERIFY(with != without);
 }
 
 QTEST_MAIN(TuningMeterTest)
