@@ -59,6 +59,26 @@ int midi(const char* soundfont)
     std::printf("first note (sample loading): %.1f ms\n", std::chrono::duration<double, std::milli>(played - opened).count());
     std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
+    // Press to sound on a fresh stream and on a stream still open: the synthesiser's part (its
+    // first piece handed to the server; the 10 ms buffer and the sink's own latency follow).
+    auto pressToAudio = [&](int note) {
+        tones.SendMidiOut(corvale::MidiTones::kNoteOn, static_cast<std::int16_t>(note), 100);
+        QEventLoop wait;
+        QTimer::singleShot(300, &wait, &QEventLoop::quit);
+        wait.exec();
+        tones.SendMidiOut(corvale::MidiTones::kNoteOn, static_cast<std::int16_t>(note), 0);
+        return out.lastNoteToAudio().count() / 1000.0;
+    };
+    for (int i = 0; i < 5; ++i) {
+        QEventLoop idle;
+        QTimer::singleShot(4000, &idle, &QEventLoop::quit); // past the stream's idle time: it is gone
+        idle.exec();
+        const bool heldBefore = out.holdsStream();
+        const double fresh = pressToAudio(45);
+        const double open = pressToAudio(50);
+        std::printf("press to audio: %.1f ms on a new stream (one held before: %s), %.1f ms on an open one\n", fresh,
+                    heldBefore ? "yes" : "no", open);
+    }
     tones.CloseMidiOut();
     return tones.hMidiPlay() ? 0 : 1;
 }

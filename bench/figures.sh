@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Measures the figures quoted in the README, in a private session (Xvfb and a PulseAudio server
-# with a paced 330 Hz input, as the end-to-end tests use):
+# with a paced 330 Hz input, as the end-to-end tests use), and Corvale side by side with LINGOT,
+# the tuner a Linux guitarist would pick instead (installed here from Debian when missing):
 #   bash bench/figures.sh [BUILD_DIR]
+# CORVALE_STARTS (default 7) start-ups each, interleaved; CORVALE_LISTEN_SECONDS (default 30) of
+# listening each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+if ! command -v lingot >/dev/null 2>&1; then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q >/dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends lingot >/dev/null
+fi
 
 inner() {
   set -euo pipefail
@@ -15,49 +24,81 @@ inner() {
   # As on a desktop without a screen reader: the session's accessibility bus stays, but Qt is not
   # told to talk to it regardless.
   unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-
-  echo "## DetectPitch, fast path against the plain loop"
-  "$build/bin/corvale-bench" --benchmark_filter='BM_DetectPitch(Plain)?$' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
-
-  echo "## Start to window on screen (5 starts)"
-  for i in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    "$build/bin/corvale" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name '^Corvale$' >/dev/null 2>&1; do sleep 0.01; done
-    end=$(date +%s%N)
-    echo "start $i: $(( (end - start) / 1000000 )) ms"
-    kill -TERM "$pid"; wait "$pid" || true
-  done
-
-  echo "## Listening with tones ready"
-  "$build/bin/corvale" >/dev/null 2>&1 &
-  pid=$!
-  wid=$(xdotool search --sync --onlyvisible --name '^Corvale$' | head -n1)
-  sleep 1
-  # Command1 sits at 8, 8 in the client area, just below the menu bar.
-  xdotool mousemove --window "$wid" 32 40 click 1
-  sleep 5
-  echo "resident memory: $(awk '/VmRSS/ {printf "%.1f MB", $2/1024}' /proc/$pid/status)"
-  ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+  server_pid=$(cat "$work/session/pulse/pid")
   hz=$(getconf CLK_TCK)
-  t0=$(ticks); s0=$(date +%s%N)
-  sleep "${CORVALE_LISTEN_SECONDS:-60}"
-  t1=$(ticks); s1=$(date +%s%N)
-  awk -v t=$((t1 - t0)) -v hz="$hz" -v ns=$((s1 - s0)) 'BEGIN {printf "CPU while listening: %.2f %% of one core\n", 100 * t / hz / (ns / 1e9)}'
-  grep -q . /proc/$pid/status
-  kill -TERM "$pid"; wait "$pid" || true
+  ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+  median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+  echo "## DetectPitch and the precise reading"
+  "$build/bin/corvale-bench" --benchmark_filter='BM_(DetectPitch(Plain)?|ReadPitch)$' --benchmark_repetitions=10 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
+
+  # Start to window on screen: the program started, its window mapped.
+  start_ms() { # command window-name
+    local start end pid
+    start=$(date +%s%N)
+    $1 >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.005; done
+    end=$(date +%s%N)
+    kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+    sleep 0.3
+    echo $(( (end - start) / 1000000 ))
+  }
+  echo "## Start to window on screen (${CORVALE_STARTS:-7} starts each, interleaved)"
+  : >"$work/start-corvale"; : >"$work/start-lingot"
+  for _ in $(seq 1 "${CORVALE_STARTS:-7}"); do
+    start_ms "$build/bin/corvale" '^Corvale$' >>"$work/start-corvale"
+    start_ms lingot '^lingot' >>"$work/start-lingot"
+  done
+  echo "corvale ms: $(tr '\n' ' ' <"$work/start-corvale")"
+  echo "lingot ms:  $(tr '\n' ' ' <"$work/start-lingot")"
+
+  # Listening: resident memory, the program's CPU and the sound server's CPU over the same span.
+  listen() { # name command window-name switch-on
+    local pid wid t0 s0 p0 t1 s1 p1
+    $2 >/dev/null 2>&1 &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name "$3" | head -n1)
+    sleep 1
+    if [ "$4" = yes ]; then
+      # Command1 sits at 8, 8 in the client area, just below the menu bar.
+      xdotool mousemove --window "$wid" 32 40 click 1
+    fi
+    sleep 3
+    t0=$(ticks "$pid"); p0=$(ticks "$server_pid"); s0=$(date +%s%N)
+    sleep "${CORVALE_LISTEN_SECONDS:-30}"
+    t1=$(ticks "$pid"); p1=$(ticks "$server_pid"); s1=$(date +%s%N)
+    awk -v name="$1" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")" -v t=$((t1 - t0)) -v p=$((p1 - p0)) \
+      -v hz="$hz" -v ns=$((s1 - s0)) \
+      'BEGIN {printf "%s %.1f %.2f %.2f\n", name, rss / 1024, 100 * t / hz / (ns / 1e9), 100 * p / hz / (ns / 1e9)}'
+    kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+    sleep 1
+  }
+  echo "## Listening (RSS MB, CPU %, sound server CPU %)"
+  listen corvale "$build/bin/corvale" '^Corvale$' yes | tee "$work/listen-corvale"
+  listen lingot lingot '^lingot' no | tee "$work/listen-lingot"
+  # The server with nobody connected, for reference.
+  p0=$(ticks "$server_pid"); s0=$(date +%s%N); sleep 10; p1=$(ticks "$server_pid"); s1=$(date +%s%N)
+  awk -v p=$((p1 - p0)) -v hz="$hz" -v ns=$((s1 - s0)) 'BEGIN {printf "server alone: %.2f %% CPU\n", 100 * p / hz / (ns / 1e9)}'
+
+  echo "## Corvale against LINGOT (ratio: Corvale / LINGOT; at or below 1.00 is the goal)"
+  cs=$(median <"$work/start-corvale"); ls=$(median <"$work/start-lingot")
+  read -r _ crss ccpu csrv <"$work/listen-corvale"
+  read -r _ lrss lcpu lsrv <"$work/listen-lingot"
+  awk -v cs="$cs" -v ls="$ls" -v crss="$crss" -v lrss="$lrss" -v ccpu="$ccpu" -v lcpu="$lcpu" -v csrv="$csrv" -v lsrv="$lsrv" 'BEGIN {
+    printf "| | Corvale | LINGOT | ratio |\n|---|---|---|---|\n"
+    printf "| start to window, median | %d ms | %d ms | %.2f |\n", cs, ls, cs / ls
+    printf "| resident memory listening | %.1f MB | %.1f MB | %.2f |\n", crss, lrss, crss / lrss
+    printf "| CPU listening | %.2f %% | %.2f %% | %.2f |\n", ccpu, lcpu, ccpu / lcpu
+    printf "| sound server CPU while it listens | %.2f %% | %.2f %% | %.2f |\n", csrv, lsrv, csrv / lsrv
+    printf "| program and server together | %.2f %% | %.2f %% | %.2f |\n", ccpu + csrv, lcpu + lsrv, (ccpu + csrv) / (lcpu + lsrv)
+  }'
 
   echo "## Capture path"
   "$build/bin/corvale-audio-figures" capture feed_sink.monitor 20
   echo "## Tones"
   "$build/bin/corvale-audio-figures" midi /usr/share/sounds/sf2/default-GM.sf2
-  echo "synthesiser to server latency (configured):"
-  "$build/bin/corvale-audio-figures" midi /usr/share/sounds/sf2/default-GM.sf2 >/dev/null &
-  sleep 0.5
-  pactl -s "$PULSE_SERVER" list sink-inputs | grep -E 'application.name|Latency' || true
-  wait || true
 }
 export -f inner
 export build work

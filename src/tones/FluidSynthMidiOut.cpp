@@ -14,6 +14,7 @@ namespace corvale {
 namespace {
 
 constexpr double kSampleRate = 44100.0;
+constexpr double kGain = 2.0;
 
 // FluidSynth logs to the console; MIDI problems are not the user's concern, and the open's
 // result says all the program needs.
@@ -51,6 +52,8 @@ public:
     {
         PulseConnection::Lock lock(*m_connection);
         m_sounding = true;
+        m_noteAt = std::chrono::steady_clock::now();
+        m_noteWaiting = true;
         if (m_stream && PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
             return true;
         dropStream();
@@ -65,6 +68,12 @@ public:
     {
         PulseConnection::Lock lock(*m_connection);
         return m_stream != nullptr;
+    }
+
+    std::chrono::microseconds noteToAudio() const
+    {
+        PulseConnection::Lock lock(*m_connection);
+        return m_noteToAudio;
     }
 
 private:
@@ -134,6 +143,11 @@ private:
         fluid_synth_write_s16(self->m_synth, static_cast<int>(frames), self->m_left.data(), 0, 1,
                               self->m_right.data(), 0, 1);
         pa_stream_write(stream, self->m_left.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+        if (self->m_noteWaiting) {
+            self->m_noteWaiting = false;
+            self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - self->m_noteAt);
+        }
         if (fluid_synth_get_active_voice_count(self->m_synth) == 0 && self->m_sounding) {
             self->m_sounding = false;
             self->scheduleIdleCheck();
@@ -174,6 +188,9 @@ private:
     pa_stream* m_stream = nullptr;
     pa_time_event* m_idleCheck = nullptr;
     bool m_sounding = false;
+    std::chrono::steady_clock::time_point m_noteAt;
+    bool m_noteWaiting = false;
+    std::chrono::microseconds m_noteToAudio{0};
     std::vector<std::int16_t> m_left;
     std::vector<std::int16_t> m_right;
 };
@@ -208,6 +225,11 @@ bool FluidSynthMidiOut::holdsStream() const
     return m_impl && m_impl->output && m_impl->output->holdsStream();
 }
 
+std::chrono::microseconds FluidSynthMidiOut::lastNoteToAudio() const
+{
+    return m_impl && m_impl->output ? m_impl->output->noteToAudio() : std::chrono::microseconds(0);
+}
+
 FluidSynthMidiOut::~FluidSynthMidiOut() = default;
 
 std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
@@ -234,6 +256,10 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
     fluid_settings_setint(impl->settings, "synth.audio-channels", 1);
     fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
     fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
+    // A held open string peaks near -6 dBFS at velocity 100 (FluidSynth's default gain of 0.2
+    // leaves it at -26 dBFS, faint beside any other program), with room for a repeated strike
+    // over the ringing one.
+    fluid_settings_setnum(impl->settings, "synth.gain", kGain);
 
     impl->synth = new_fluid_synth(impl->settings);
     if (!impl->synth) {

@@ -2,6 +2,7 @@
 
 #include "MidiOutDevice.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ public:
     std::string lastError() const override { return m_error; }
     // Whether a playback stream exists now (it goes some time after the last note fell silent).
     bool holdsStream() const;
+    // From the last note-on to the first piece of audio handed to the server after it (the
+    // stream is made by the note when none was there), for figures.
+    std::chrono::microseconds lastNoteToAudio() const;
 
     static constexpr std::uint32_t kNoError = 0;
     static constexpr std::uint32_t kInvalidHandle = 5;

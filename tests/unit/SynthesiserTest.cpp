@@ -124,6 +124,29 @@ TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
     EXPECT_GE(readings, 12);
 }
 
+// Loud enough to hear beside other programs, and never clipped, also when the repeat strikes the
+// string again while it still rings.
+TEST_P(Notes, PeakNearMinusSixDecibelsWithoutClipping)
+{
+    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
+    MidiTones tones(synth);
+    tones.OpenMidiOut();
+    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
+    int peak = 0;
+    int clipped = 0;
+    for (int strike = 0; strike < 3; ++strike) {
+        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
+        for (const std::int16_t s : synth.render(44100)) {
+            peak = std::max(peak, std::abs(int{s}));
+            clipped += s == 32767 || s == -32768;
+        }
+    }
+    const double dBFS = 20.0 * std::log10(peak / 32768.0);
+    EXPECT_GT(dBFS, -8.0);
+    EXPECT_LT(dBFS, -3.0);
+    EXPECT_EQ(clipped, 0);
+}
+
 TEST(Synthesiser, AReleasedNoteFallsSilent)
 {
     FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
