@@ -24,7 +24,7 @@ inner() {
   # As on a desktop without a screen reader: the session's accessibility bus stays, but Qt is not
   # told to talk to it regardless.
   unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-  server_pid=$(cat "$work/session/pulse/pid")
+  server_pid=$(cat "$(dirname "${PULSE_SERVER#unix:}")/pid")
   hz=$(getconf CLK_TCK)
   ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
   median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

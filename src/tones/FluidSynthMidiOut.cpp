@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kSampleRate = 44100.0;
 constexpr double kGain = 2.0;
+constexpr int kPolyphony = 16;
 
 // FluidSynth logs to the console; MIDI problems are not the user's concern, and the open's
 // result says all the program needs.
@@ -260,6 +261,9 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
     // leaves it at -26 dBFS, faint beside any other program), with room for a repeated strike
     // over the ringing one.
     fluid_settings_setnum(impl->settings, "synth.gain", kGain);
+    // One string sounds at a time (a repeated strike over a ringing one, at most a few voices
+    // of the guitar preset): 16 voices are plenty, and 256 (the default) cost 2.7 MB.
+    fluid_settings_setint(impl->settings, "synth.polyphony", kPolyphony);
 
     impl->synth = new_fluid_synth(impl->settings);
     if (!impl->synth) {

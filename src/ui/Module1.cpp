@@ -17,6 +17,10 @@ int Module1::Main(int argc, char** argv)
 {
     // A logout or Ctrl+C from here on ends the program through the ordinary unload.
     SignalBridge::Install();
+    // The window paints with the raster engine only: loading OpenGL for X would cost memory and
+    // start-up time for nothing. A user's own choice is left alone.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
