@@ -1,11 +1,15 @@
 #include "FluidSynthMidiOut.h"
 
+#include "MidiTones.h"
 #include "PulseConnection.h"
+#include "SoundfontSubset.h"
 
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
 
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <filesystem>
 #include <vector>
 
@@ -196,9 +200,64 @@ private:
     std::vector<std::int16_t> m_right;
 };
 
+namespace {
+
+// The synthesiser reads the soundfont through these when it is a subset: the "file name" carries
+// the subset's address, and each open gets a cursor of its own.
+constexpr const char* kSubsetScheme = "corvale-subset:";
+
+struct SubsetCursor {
+    SoundfontSubset* subset;
+    std::uint64_t position = 0;
+};
+
+void* subsetOpen(const char* name)
+{
+    const std::string text = name ? name : "";
+    if (text.rfind(kSubsetScheme, 0) != 0)
+        return nullptr;
+    const auto address = static_cast<std::uintptr_t>(std::stoull(text.substr(std::strlen(kSubsetScheme))));
+    return new SubsetCursor{reinterpret_cast<SoundfontSubset*>(address)};
+}
+
+int subsetRead(void* buffer, fluid_long_long_t count, void* handle)
+{
+    auto* cursor = static_cast<SubsetCursor*>(handle);
+    if (count < 0 || !cursor->subset->read(cursor->position, buffer, static_cast<std::size_t>(count)))
+        return FLUID_FAILED;
+    cursor->position += static_cast<std::uint64_t>(count);
+    return FLUID_OK;
+}
+
+int subsetSeek(void* handle, fluid_long_long_t offset, int origin)
+{
+    auto* cursor = static_cast<SubsetCursor*>(handle);
+    const auto size = static_cast<fluid_long_long_t>(cursor->subset->size());
+    const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(cursor->position) : size;
+    const fluid_long_long_t target = base + offset;
+    if (target < 0 || target > size)
+        return FLUID_FAILED;
+    cursor->position = static_cast<std::uint64_t>(target);
+    return FLUID_OK;
+}
+
+fluid_long_long_t subsetTell(void* handle)
+{
+    return static_cast<fluid_long_long_t>(static_cast<SubsetCursor*>(handle)->position);
+}
+
+int subsetClose(void* handle)
+{
+    delete static_cast<SubsetCursor*>(handle);
+    return FLUID_OK;
+}
+
+} // namespace
+
 struct FluidSynthMidiOut::Impl {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+    std::unique_ptr<SoundfontSubset> subset;
     std::unique_ptr<SynthOutput> output;
     MidiHandle handle = 0;
 
@@ -212,10 +271,12 @@ struct FluidSynthMidiOut::Impl {
     }
 };
 
-FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output, std::shared_ptr<PulseConnection> connection)
+FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output, std::shared_ptr<PulseConnection> connection,
+                                     int onlyProgram)
     : m_soundfont(std::move(soundfont))
     , m_output(output)
     , m_connection(std::move(connection))
+    , m_onlyProgram(onlyProgram)
 {
     if (m_output == Output::PulseAudio && !m_connection)
         m_connection = std::make_shared<PulseConnection>("Corvale reference tones");
@@ -270,7 +331,24 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
         m_error = "the synthesiser could not be created";
         return kNoDevice;
     }
-    if (fluid_synth_sfload(impl->synth, m_soundfont.c_str(), 1) == FLUID_FAILED) {
+    // The one preset the tones play, as a soundfont of its own, where the file allows; else the
+    // whole soundfont. No preset is given to the channels yet: the program change does that.
+    std::string load = m_soundfont;
+    if (m_onlyProgram >= 0) {
+        auto subset = std::make_unique<SoundfontSubset>();
+        std::string why;
+        if (subset->open(m_soundfont, 0, m_onlyProgram, why)) {
+            fluid_sfloader_t* loader = new_fluid_defsfloader(impl->settings);
+            if (loader && fluid_sfloader_set_callbacks(loader, subsetOpen, subsetRead, subsetSeek, subsetTell, subsetClose) == FLUID_OK) {
+                fluid_synth_add_sfloader(impl->synth, loader); // the synthesiser owns it now
+                load = kSubsetScheme + std::to_string(reinterpret_cast<std::uintptr_t>(subset.get()));
+                impl->subset = std::move(subset);
+            } else if (loader) {
+                delete_fluid_sfloader(loader);
+            }
+        }
+    }
+    if (fluid_synth_sfload(impl->synth, load.c_str(), load == m_soundfont ? 1 : 0) == FLUID_FAILED) {
         m_error = "the soundfont " + m_soundfont + " could not be loaded";
         return kNoDevice;
     }

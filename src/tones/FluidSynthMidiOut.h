@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiOutDevice.h"
+#include "MidiTones.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +30,12 @@ public:
         Offline,    // to nothing: render() pulls the audio (tests, analysis)
     };
 
-    // Without a connection, the PulseAudio output makes one of its own.
+    // Without a connection, the PulseAudio output makes one of its own. With `onlyProgram` (of
+    // bank 0) only that preset is loaded (SoundfontSubset), a fraction of the memory and time of
+    // the whole soundfont; other programs then stay silent. -1 loads everything.
     explicit FluidSynthMidiOut(std::string soundfont, Output output = Output::PulseAudio,
-                               std::shared_ptr<PulseConnection> connection = nullptr);
+                               std::shared_ptr<PulseConnection> connection = nullptr,
+                               int onlyProgram = MidiTones::kGuitarProgram);
     ~FluidSynthMidiOut() override;
     FluidSynthMidiOut(const FluidSynthMidiOut&) = delete;
     FluidSynthMidiOut& operator=(const FluidSynthMidiOut&) = delete;
@@ -61,6 +65,7 @@ private:
     std::string m_soundfont;
     Output m_output;
     std::shared_ptr<PulseConnection> m_connection;
+    int m_onlyProgram;
     std::string m_error;
 };
 

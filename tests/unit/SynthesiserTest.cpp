@@ -5,10 +5,12 @@
 #include "FluidSynthMidiOut.h"
 #include "MidiTones.h"
 #include "PitchReading.h"
+#include "SoundfontSubset.h"
 #include "TuningReading.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -145,6 +147,54 @@ TEST_P(Notes, PeakNearMinusSixDecibelsWithoutClipping)
     EXPECT_GT(dBFS, -8.0);
     EXPECT_LT(dBFS, -3.0);
     EXPECT_EQ(clipped, 0);
+}
+
+// The guitar alone, cut from the soundfont, sounds exactly as it does from the whole soundfont.
+TEST_P(Notes, SoundTheSameFromTheGuitarAloneAsFromTheWholeSoundfont)
+{
+    auto render = [&](int onlyProgram) {
+        FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline, nullptr, onlyProgram);
+        MidiTones tones(synth);
+        tones.OpenMidiOut();
+        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
+        auto samples = synth.render(44100);
+        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, 0);
+        const auto tail = synth.render(22050);
+        samples.insert(samples.end(), tail.begin(), tail.end());
+        return samples;
+    };
+    const auto alone = render(MidiTones::kGuitarProgram);
+    const auto whole = render(-1);
+    EXPECT_EQ(alone, whole);
+    EXPECT_GT(*std::max_element(alone.begin(), alone.end()), 1000);
+}
+
+TEST(SoundfontSubset, HoldsThePresetItsInstrumentsAndTheirSamples)
+{
+    SoundfontSubset subset;
+    std::string error;
+    ASSERT_TRUE(subset.open(CORVALE_SOUNDFONT, 0, MidiTones::kGuitarProgram, error)) << error;
+    EXPECT_EQ(subset.presets(), 1);
+    EXPECT_GE(subset.instruments(), 1);
+    EXPECT_GE(subset.samples(), 1);
+    unsigned char head[12];
+    ASSERT_TRUE(subset.read(0, head, sizeof head));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 4), "RIFF");
+    EXPECT_EQ(std::uint64_t{head[4]} | std::uint64_t{head[5]} << 8 | std::uint64_t{head[6]} << 16 | std::uint64_t{head[7]} << 24,
+              subset.size() - 8);
+    EXPECT_FALSE(subset.read(subset.size() - 2, head, 4));
+}
+
+TEST(SoundfontSubset, RefusesWhatIsNoSoundfontOrLacksThePreset)
+{
+    std::string error;
+    SoundfontSubset missing;
+    EXPECT_FALSE(missing.open("/nonexistent/soundfont.sf2", 0, 26, error));
+    SoundfontSubset notSoundfont;
+    EXPECT_FALSE(notSoundfont.open("/proc/self/status", 0, 26, error));
+    SoundfontSubset noSuchPreset;
+    EXPECT_FALSE(noSuchPreset.open(CORVALE_SOUNDFONT, 77, 26, error));
+    EXPECT_NE(error.find("no preset"), std::string::npos) << error;
 }
 
 TEST(Synthesiser, AReleasedNoteFallsSilent)
