@@ -69,6 +69,7 @@ inner() {
     t0=$(ticks "$pid"); p0=$(ticks "$server_pid"); s0=$(date +%s%N)
     sleep "${CORVALE_LISTEN_SECONDS:-30}"
     t1=$(ticks "$pid"); p1=$(ticks "$server_pid"); s1=$(date +%s%N)
+    [ -z "${CORVALE_FIGURES_DEBUG:-}" ] || { pactl -s "$PULSE_SERVER" list source-outputs | grep -E "Buffer Latency|application.name" >&2; pactl -s "$PULSE_SERVER" list short sink-inputs >&2; }
     awk -v name="$1" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")" -v t=$((t1 - t0)) -v p=$((p1 - p0)) \
       -v hz="$hz" -v ns=$((s1 - s0)) \
       'BEGIN {printf "%s %.1f %.2f %.2f\n", name, rss / 1024, 100 * t / hz / (ns / 1e9), 100 * p / hz / (ns / 1e9)}'

@@ -16,9 +16,11 @@ namespace {
 // seconds of audio at once, so the limit is on waiting, with a hard cap for memory.
 constexpr auto kMaxWait = std::chrono::milliseconds(1000);
 constexpr std::size_t kMaxQueuedBlocks = 50;
-// Capture fragments of 20 ms: a block's last sample reaches its handler within about 20 ms, and
-// the audio thread wakes only 50 times a second.
-constexpr std::uint32_t kFragmentMs = 20;
+// Capture fragments of 50 ms, half a block: a block's last sample reaches its handler within
+// about 50 ms (the meter moves ten times a second anyway), and the fragment sets the latency the
+// server runs the source at: shorter ones make it, and a virtual sink's monitor above all, wake
+// far more often for nothing the tuner can show.
+constexpr std::uint32_t kFragmentMs = 50;
 
 } // namespace
 
