@@ -3,8 +3,8 @@
 # with a paced 330 Hz input, as the end-to-end tests use), and Corvale side by side with LINGOT,
 # the tuner a Linux guitarist would pick instead (installed here from Debian when missing):
 #   bash bench/figures.sh [BUILD_DIR]
-# CORVALE_STARTS (default 7) start-ups each, interleaved; CORVALE_LISTEN_SECONDS (default 30) of
-# listening each.
+# CORVALE_STARTS (default 7) start-ups each, interleaved; CORVALE_LISTEN_ROUNDS (default 3) rounds
+# of CORVALE_LISTEN_SECONDS (default 30) listening each, interleaved; medians compared.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -69,21 +69,31 @@ inner() {
     t0=$(ticks "$pid"); p0=$(ticks "$server_pid"); s0=$(date +%s%N)
     sleep "${CORVALE_LISTEN_SECONDS:-30}"
     t1=$(ticks "$pid"); p1=$(ticks "$server_pid"); s1=$(date +%s%N)
-    [ -z "${CORVALE_FIGURES_DEBUG:-}" ] || { pactl -s "$PULSE_SERVER" list source-outputs | grep -E "Buffer Latency|application.name" >&2; pactl -s "$PULSE_SERVER" list short sink-inputs >&2; }
     awk -v name="$1" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")" -v t=$((t1 - t0)) -v p=$((p1 - p0)) \
       -v hz="$hz" -v ns=$((s1 - s0)) \
       'BEGIN {printf "%s %.1f %.2f %.2f\n", name, rss / 1024, 100 * t / hz / (ns / 1e9), 100 * p / hz / (ns / 1e9)}'
     kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
     sleep 1
   }
-  echo "## Listening (RSS MB, CPU %, sound server CPU %)"
-  listen corvale "$build/bin/corvale" '^Corvale$' yes | tee "$work/listen-corvale"
-  listen lingot lingot '^lingot' no | tee "$work/listen-lingot"
+  echo "## Listening (RSS MB, CPU %, sound server CPU %), ${CORVALE_LISTEN_ROUNDS:-3} rounds interleaved"
+  : >"$work/listen-corvale-all"; : >"$work/listen-lingot-all"
+  for _ in $(seq 1 "${CORVALE_LISTEN_ROUNDS:-3}"); do
+    listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-all"
+    listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-all"
+  done
+  # The median of each column over the rounds.
+  for who in corvale lingot; do
+    printf '%s' "$who" >"$work/listen-$who"
+    for column in 2 3 4; do
+      printf ' %s' "$(awk -v c=$column '{print $c}' "$work/listen-$who-all" | median)" >>"$work/listen-$who"
+    done
+    echo >>"$work/listen-$who"
+  done
   # The server with nobody connected, for reference.
   p0=$(ticks "$server_pid"); s0=$(date +%s%N); sleep 10; p1=$(ticks "$server_pid"); s1=$(date +%s%N)
   awk -v p=$((p1 - p0)) -v hz="$hz" -v ns=$((s1 - s0)) 'BEGIN {printf "server alone: %.2f %% CPU\n", 100 * p / hz / (ns / 1e9)}'
 
-  echo "## Corvale against LINGOT (ratio: Corvale / LINGOT; at or below 1.00 is the goal)"
+  echo "## Corvale against LINGOT, medians (ratio: Corvale / LINGOT; at or below 1.00 is the goal)"
   cs=$(median <"$work/start-corvale"); ls=$(median <"$work/start-lingot")
   read -r _ crss ccpu csrv <"$work/listen-corvale"
   read -r _ lrss lcpu lsrv <"$work/listen-lingot"

@@ -1,5 +1,6 @@
 #include "TuningMeter.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -97,6 +98,15 @@ void TuningMeter::stepNeedle()
         m_needleCents += 0.3 * gap;
     }
     update();
+}
+
+void TuningMeter::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The reference text's place, in the face's logical coordinates.
+    const QPointF at(event->position().x() * kLogicalWidth / width(), event->position().y() * kLogicalHeight / height());
+    if (QRectF(0, 0, 150, 22).contains(at))
+        emit referenceDoubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void TuningMeter::dim()

@@ -42,8 +42,13 @@ public:
 
     QSize sizeHint() const override { return {kLogicalWidth, kLogicalHeight}; }
 
+signals:
+    // A double click on the reference pitch ("A4 = 440 Hz") in the face's top left corner.
+    void referenceDoubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void stepNeedle();

@@ -18,7 +18,14 @@ void StringSelector::HideArrows()
 
 void StringSelector::ResetNote()
 {
-    m_midiNote = kGuitarStrings[0].midiNote;
+    m_current = 0;
+    m_midiNote = m_tuning->notes[0];
+}
+
+void StringSelector::setTuning(const Tuning& tuning)
+{
+    m_tuning = &tuning;
+    m_midiNote = tuning.notes[m_current];
 }
 
 void StringSelector::Press(std::size_t stringIndex)
@@ -29,7 +36,8 @@ void StringSelector::Press(std::size_t stringIndex)
     m_arrows.moveArrow(s.arrow, s.leftTwips, s.topTwips);
     m_arrows.setArrowVisible(Arrow::Up, s.arrow == Arrow::Up);
     m_arrows.setArrowVisible(Arrow::Down, s.arrow == Arrow::Down);
-    m_midiNote = s.midiNote;
+    m_current = stringIndex;
+    m_midiNote = m_tuning->notes[stringIndex];
     m_tones.SendMidiOut(MidiTones::kNoteOn, m_midiNote, MidiTones::kVelocity);
 }
 

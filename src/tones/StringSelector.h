@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Tuning.h"
+
 namespace corvale {
 
 class MidiTones;
@@ -25,7 +27,7 @@ struct GuitarString {
     int topTwips;
 };
 
-// Standard tuning, string 1 (the low E) first. The upper pegs of the headstock belong to strings
+// The strings' pegs, string 1 (the low E) first, with standard tuning's captions and notes. The upper pegs of the headstock belong to strings
 // 1 to 3 and are marked from above; the lower ones to 4 to 6, marked from below.
 inline constexpr std::array<GuitarString, 6> kGuitarStrings = {{
     {"E (String #1 - Top String)", 40, Arrow::Down, 9580, 4600},
@@ -53,9 +55,17 @@ public:
 
     std::int16_t MidiNote() const { return m_midiNote; }
 
+    // The notes the strings play; the current string (the last pressed, string 1 before any
+    // press) takes its note in the new tuning at once, so a running repeat plays it from the next
+    // tick. The arrows stay where they are: the pegs do not move.
+    void setTuning(const Tuning& tuning);
+    const Tuning& tuning() const { return *m_tuning; }
+
 private:
     ArrowView& m_arrows;
     MidiTones& m_tones;
+    const Tuning* m_tuning = &Tuning::standard();
+    std::size_t m_current = 0;
     std::int16_t m_midiNote = 0;
 };
 

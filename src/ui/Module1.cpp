@@ -7,6 +7,8 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 
 #include <memory>
@@ -17,6 +19,24 @@ int Module1::Main(int argc, char** argv)
 {
     // A logout or Ctrl+C from here on ends the program through the ordinary unload.
     SignalBridge::Install();
+    // --help and --version answer before anything needs a display, also on a plain console.
+    {
+        QCoreApplication probe(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("corvale"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral(
+            "A guitar tuner: shows how many cents the played string is off its note, and plays reference "
+            "notes for the six strings."));
+        const QCommandLineOption help = parser.addHelpOption();
+        const QCommandLineOption version = parser.addVersionOption();
+        // The toolkit's own options (-platform, -style ...) are the toolkit's business.
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(help))
+            parser.showHelp(0);
+        if (parser.isSet(version))
+            parser.showVersion();
+    }
     // The window paints with the raster engine only: loading OpenGL for X would cost memory and
     // start-up time for nothing. A user's own choice is left alone.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))

@@ -11,6 +11,7 @@ inline constexpr const char* kMainTop = "MainTop";
 inline constexpr const char* kMainWidth = "MainWidth";
 inline constexpr const char* kMainHeight = "MainHeight";
 inline constexpr const char* kPreciseReading = "precise_reading";
+inline constexpr const char* kTuning = "tuning";
 
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
@@ -26,5 +27,6 @@ inline constexpr const char* kDefaultTuningFreq = "440";
 inline constexpr const char* kDefaultNoiseFilter = "500";
 inline constexpr const char* kDefaultRepeatSec = "5";
 inline constexpr const char* kDefaultPreciseReading = "1";
+inline constexpr const char* kDefaultTuning = "standard";
 
 } // namespace corvale::keys

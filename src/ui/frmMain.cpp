@@ -10,6 +10,7 @@
 #include "MidiOutDevice.h"
 #include "MidiTones.h"
 #include "Pictures.h"
+#include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
@@ -19,6 +20,7 @@
 #include "WindowPlacement.h"
 #include "frmAbout.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -287,6 +289,25 @@ void frmMain::buildMenus()
         m_services.settings->WriteSetting(keys::kApplication, keys::kSectionSettings, keys::kPreciseReading,
                                           checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
+    mnuReferencePitch = mnuTuner->addAction(QStringLiteral("Reference Pitch..."));
+    mnuReferencePitch->setObjectName(QStringLiteral("mnuReferencePitch"));
+    connect(mnuReferencePitch, &QAction::triggered, this, &frmMain::askReferencePitch);
+    connect(TuningMeter1, &TuningMeter::referenceDoubleClicked, this, &frmMain::askReferencePitch);
+    mnuTuning = mnuTuner->addMenu(QStringLiteral("Tuning"));
+    mnuTuning->setObjectName(QStringLiteral("mnuTuning"));
+    auto* tunings = new QActionGroup(this);
+    for (const Tuning& tuning : Tuning::all()) {
+        QAction* item = mnuTuning->addAction(QString::fromLatin1(tuning.menuText));
+        item->setObjectName(QStringLiteral("mnuTuning") + QString::fromLatin1(tuning.menuText).remove(QLatin1Char(' ')));
+        item->setCheckable(true);
+        item->setData(QString::fromLatin1(tuning.key));
+        tunings->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &tuning] {
+            applyTuning(tuning);
+            m_services.settings->WriteSetting(keys::kApplication, keys::kSectionSettings, keys::kTuning,
+                                              QString::fromLatin1(tuning.key));
+        });
+    }
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -429,6 +450,9 @@ void frmMain::Form_Load()
     setPreciseReading(m_services.settings->ReadSetting(kApplication, kSectionSettings, kPreciseReading,
                                                        kDefaultPreciseReading).trimmed()
                       != QStringLiteral("0"));
+    // The tuning of the strings; anything unknown is Standard.
+    applyTuning(Tuning::fromKey(
+        m_services.settings->ReadSetting(kApplication, kSectionSettings, kTuning, kDefaultTuning).trimmed().toStdString()));
     // 13. Without any sound device the load ends here; the lists then follow the server when it
     //     comes, and the label beside the switch says why they are empty.
     if (!m_lists->FillDeviceList()) {
@@ -438,6 +462,29 @@ void frmMain::Form_Load()
     // 14.
     m_capture->ConfigureRecorder();
     m_recorderConfigured = true;
+}
+
+void frmMain::askReferencePitch()
+{
+    const int current = static_cast<int>(TuningMeter1->referenceHz());
+    ReferencePitchDialog dialog(current, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.referenceHz() == current)
+        return;
+    // Written only when the user changed it here; otherwise the key is left as it was.
+    TuningMeter1->TuningFreq(static_cast<std::int16_t>(dialog.referenceHz()));
+    m_services.settings->WriteSetting(keys::kApplication, keys::kSectionStartup, keys::kTuningFreq,
+                                      QString::number(dialog.referenceHz()));
+}
+
+void frmMain::applyTuning(const Tuning& tuning)
+{
+    for (std::size_t i = 0; i < Options.size(); ++i) {
+        Options[i]->setText(QString::fromStdString(tuning.caption(i)));
+        FitCaption::Apply(*Options[i]);
+    }
+    m_strings->setTuning(tuning);
+    for (QAction* item : mnuTuning->actions())
+        item->setChecked(item->data().toString() == QLatin1String(tuning.key));
 }
 
 void frmMain::setPreciseReading(bool on)

@@ -41,6 +41,7 @@ class MidiTones;
 class SettingsStore;
 class TimerClock;
 class TuningMeter;
+struct Tuning;
 
 // What the main window is built on: the real components in the program, fakes in the tests.
 struct frmMainServices {
@@ -109,6 +110,8 @@ private:
     float readSingle(const char* section, const char* key, const char* fallback);
     std::int16_t readInt16(const char* section, const char* key, const char* fallback);
     void setPreciseReading(bool on);
+    void askReferencePitch();
+    void applyTuning(const Tuning& tuning);
     void followCaptureState();
     void showCaptureState(const QString& text);
     void checkForStall();
@@ -170,6 +173,8 @@ public:
     QAction* mnuOff = nullptr;
     QAction* mnuTunerBar0 = nullptr;
     QAction* mnuPreciseReading = nullptr;
+    QAction* mnuReferencePitch = nullptr;
+    QMenu* mnuTuning = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSearchForHelpOn = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvale {
+
+// A tuning of the six strings: the note of each (string 1, the low one, first) and its name as
+// the string button shows it ("Eb", "F#"). Standard is the tuning the buttons are designed for;
+// its captions are exactly the designed ones.
+struct Tuning {
+    const char* key;      // as stored in the settings
+    const char* menuText; // as the Tuning menu shows it
+    std::array<std::int16_t, 6> notes;
+    std::array<const char*, 6> names;
+
+    // "D (String #1 - Top String)", "A (String #2)" ... "D (String #6 - Bottom String)".
+    std::string caption(std::size_t string) const;
+
+    static const std::array<Tuning, 8>& all();
+    static const Tuning& standard() { return all().front(); }
+    // The tuning stored under `key`; Standard for anything else.
+    static const Tuning& fromKey(std::string_view key);
+};
+
+} // namespace corvale

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QSpinBox;
+
+namespace corvale {
+
+// Sets the meter's reference pitch (the A above middle C) in whole hertz, 220 to 880, the range
+// the meter takes; "Reset to 440" goes back to concert pitch.
+class ReferencePitchDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kLowestHz = 220;
+    static constexpr int kHighestHz = 880;
+    static constexpr int kConcertHz = 440;
+
+    explicit ReferencePitchDialog(int currentHz, QWidget* parent = nullptr);
+    int referenceHz() const;
+
+    QSpinBox* spinReference = nullptr;
+};
+
+} // namespace corvale
