@@ -13,8 +13,13 @@ namespace corvale {
 namespace {
 
 constexpr double kScaleCents = 50.0;
-constexpr QPointF kPivot(144.5, 178.0);
-constexpr double kScaleRadius = 128.0;
+constexpr QPointF kPivot(144.5, 118.0);
+constexpr double kScaleRadius = 92.0;
+// The bands below the scale, in the face's logical coordinates.
+constexpr QRectF kStrobeBand(8, 122, 273, 14);
+constexpr QRectF kHistoryBand(8, 164, 273, 25);
+// One strobe period, in logical pixels.
+constexpr double kStrobePeriod = 24.0;
 // 30 frames a second is smooth for a needle and half the cost of 60.
 constexpr int kFrameMs = 33;
 // Closer than this the needle is where it belongs: under half a pixel at the designed size.
@@ -43,6 +48,7 @@ TuningMeter::TuningMeter(QWidget* parent)
     setAccessibleName(QStringLiteral("Tuning meter"));
     setAccessibleDescription(QStringLiteral("No reading"));
     m_animation.setInterval(kFrameMs);
+    m_clock.start();
     m_hold.setInterval(kDefaultHoldMs);
     m_hold.setSingleShot(true);
     connect(&m_animation, &QTimer::timeout, this, &TuningMeter::stepNeedle);
@@ -69,34 +75,52 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     const bool wasDimmed = m_dimmed;
 
     m_targetCents = m_filter.add(reading.midiNote, reading.cents);
+    m_history.add(m_clock.elapsed() / 1000.0, reading.midiNote, reading.cents);
     if (newNote)
         m_needleCents = m_targetCents; // a new string: no sweep over from the old one
     m_reading = reading;
     m_dimmed = false;
     m_hold.start();
     const QString description = text(DescribeReading(reading));
-    if (std::abs(m_needleCents - m_targetCents) >= kSnapCents) {
-        if (!m_animation.isActive())
+    if (std::abs(m_needleCents - m_targetCents) >= kSnapCents || strobeMoving()) {
+        if (!m_animation.isActive()) {
+            m_lastFrameMs = m_clock.elapsed();
             m_animation.start();
-    } else if (!m_animation.isActive()) {
+        }
+    }
+    if (std::abs(m_needleCents - m_targetCents) < kSnapCents && !m_animation.isActive())
         m_needleCents = m_targetCents;
-    }
-    // A steady string reads the same block after block: then there is nothing to repaint.
-    if (description != before || m_needleCents != needleBefore || wasDimmed) {
-        setAccessibleDescription(description);
+    setAccessibleDescription(description);
+    // The history has a new point; the rest repaints only if it changed.
+    if (description != before || m_needleCents != needleBefore || wasDimmed)
         update();
-    }
+    else
+        update(QRectF(kHistoryBand.left() * width() / kLogicalWidth, kHistoryBand.top() * height() / kLogicalHeight,
+                      kHistoryBand.width() * width() / kLogicalWidth + 2, kHistoryBand.height() * height() / kLogicalHeight + 2)
+                   .toAlignedRect());
+}
+
+bool TuningMeter::strobeMoving() const
+{
+    // Still in tune to a twentieth of a cent: the pattern would move less than a pixel a minute.
+    return m_reading && !m_dimmed && std::abs(m_targetCents) >= 0.05;
 }
 
 void TuningMeter::stepNeedle()
 {
+    const qint64 now = m_clock.elapsed();
+    const double seconds = (now - m_lastFrameMs) / 1000.0;
+    m_lastFrameMs = now;
     const double gap = m_targetCents - m_needleCents;
-    if (std::abs(gap) < kSnapCents) {
-        m_needleCents = m_targetCents;
-        m_animation.stop();
-    } else {
+    const bool needleMoves = std::abs(gap) >= kSnapCents;
+    if (needleMoves)
         m_needleCents += 0.3 * gap;
-    }
+    else
+        m_needleCents = m_targetCents;
+    if (strobeMoving())
+        m_strobe.advance(m_targetCents, seconds);
+    if (!needleMoves && !strobeMoving())
+        m_animation.stop();
     update();
 }
 
@@ -112,7 +136,58 @@ void TuningMeter::mouseDoubleClickEvent(QMouseEvent* event)
 void TuningMeter::dim()
 {
     m_dimmed = true;
+    m_animation.stop();
+    m_needleCents = m_targetCents;
     update();
+}
+
+void TuningMeter::paintStrobe(QPainter& p, bool active) const
+{
+    // Bars a period apart, shifted by the phase: drifting right when sharp, left when flat.
+    p.save();
+    p.setClipRect(kStrobeBand.adjusted(1, 1, -1, -1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(active ? QColor(40, 40, 40) : QColor(170, 170, 170));
+    const double shift = m_strobe.phase() * kStrobePeriod;
+    for (double x = kStrobeBand.left() - kStrobePeriod + shift; x < kStrobeBand.right(); x += kStrobePeriod)
+        p.drawRect(QRectF(x, kStrobeBand.top() + 1, kStrobePeriod / 2, kStrobeBand.height() - 2));
+    p.restore();
+}
+
+void TuningMeter::paintHistory(QPainter& p, bool active) const
+{
+    const auto& points = m_history.points();
+    if (points.empty())
+        return;
+    const double newest = points.back().seconds;
+    const QRectF band = kHistoryBand.adjusted(1, 1, -1, -1);
+    auto place = [&](const ReadingHistory::Point& point) {
+        const double x = band.right() - (newest - point.seconds) / ReadingHistory::kSpanSeconds * band.width();
+        const double y = band.center().y() - std::clamp(point.cents, -kScaleCents, kScaleCents) / kScaleCents * band.height() / 2;
+        return QPointF(x, y);
+    };
+    p.save();
+    p.setClipRect(band);
+    QFont tiny = font();
+    tiny.setPixelSize(8);
+    p.setFont(tiny);
+    const QColor ink = active ? QColor(200, 30, 30) : QColor(160, 160, 160);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at = place(points[i]);
+        const bool newNote = i == 0 || points[i].midiNote != points[i - 1].midiNote;
+        if (newNote) {
+            const TuningReading named = ReadingFor(static_cast<float>(440.0 * std::pow(2.0, (points[i].midiNote - 69) / 12.0)), 440.0);
+            p.setPen(active ? QColor(60, 60, 60) : QColor(150, 150, 150));
+            p.drawText(QPointF(at.x() + 1, band.top() + 8), text(NoteLabel(named)));
+        } else {
+            p.setPen(QPen(ink, 1.2));
+            p.drawLine(place(points[i - 1]), at);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(at, 1.2, 1.2);
+    }
+    p.restore();
 }
 
 void TuningMeter::paintFace(QPainter& p, bool active) const
@@ -151,6 +226,15 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
         }
     }
 
+    // The strobe band and the history strip, with the history's in-tune line.
+    p.setPen(QPen(QColor(150, 150, 150), 1.0));
+    p.setBrush(QColor(240, 240, 232));
+    p.drawRect(kStrobeBand);
+    p.drawRect(kHistoryBand);
+    p.setPen(QPen(zone, 1.0));
+    p.drawLine(QPointF(kHistoryBand.left() + 1, kHistoryBand.center().y()),
+               QPointF(kHistoryBand.right() - 1, kHistoryBand.center().y()));
+
     p.setPen(ink);
     p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("A4 = %1 Hz").arg(m_referenceHz, 0, 'f', 0));
@@ -187,11 +271,13 @@ void TuningMeter::paintEvent(QPaintEvent*)
 
     if (m_reading) {
         p.setPen(QPen(needle, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(onScale(m_needleCents, 52), onScale(m_needleCents, kScaleRadius - 2));
+        p.drawLine(onScale(m_needleCents, 30), onScale(m_needleCents, kScaleRadius - 2));
+        paintStrobe(p, active);
     }
+    paintHistory(p, active);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawEllipse(onScale(0, 46), 3, 3);
+    p.drawEllipse(onScale(0, 24), 3, 3);
 
     // The meter is a tab stop: show when it has the keyboard.
     if (hasFocus()) {
@@ -202,24 +288,23 @@ void TuningMeter::paintEvent(QPaintEvent*)
 
     // Note, deviation and frequency.
     QFont large = font();
-    large.setPixelSize(30);
+    large.setPixelSize(22);
     large.setBold(true);
     QFont medium = font();
-    medium.setPixelSize(13);
+    medium.setPixelSize(12);
     if (m_reading) {
         p.setPen(inTune && active ? zone.darker(130) : ink);
         p.setFont(large);
-        p.drawText(QRectF(8, 140, 90, 44), Qt::AlignLeft | Qt::AlignVCenter, text(NoteLabel(*m_reading)));
+        p.drawText(QRectF(8, 137, 90, 26), Qt::AlignLeft | Qt::AlignVCenter, text(NoteLabel(*m_reading)));
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(kLogicalWidth - 108, 148, 100, 18), Qt::AlignRight | Qt::AlignVCenter,
-                   text(FormatCents(m_targetCents)) + QStringLiteral(" cents"));
-        p.drawText(QRectF(kLogicalWidth - 108, 166, 100, 18), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter, text(FormatCents(m_targetCents)) + QStringLiteral(" cents"));
+        p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1 Hz").arg(m_reading->frequencyHz, 0, 'f', 2));
     } else {
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(8, 150, 140, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("No reading"));
+        p.drawText(QRectF(8, 137, 140, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("No reading"));
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "NeedleFilter.h"
+#include "ReadingHistory.h"
+#include "StrobePhase.h"
 #include "TuningMeterControl.h"
 #include "TuningReading.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -15,9 +18,11 @@ class QPainter;
 namespace corvale {
 
 // The tuning meter: the nearest note with its octave, the deviation in cents on a -50..+50 scale
-// with a needle and an in-tune zone, the measured frequency and the reference pitch. The needle
-// moves through a NeedleFilter and eases to its place; some time after the last reading the
-// display dims but keeps the note. Idle, it runs no timer and paints nothing.
+// with a needle and an in-tune zone, a strobe band below the scale, the measured frequency, the
+// reference pitch, and a trace of the last ten seconds of readings along the bottom. The needle
+// moves through a NeedleFilter and eases to its place; the strobe drifts with the needle's
+// deviation while a reading is fresh. Some time after the last reading the display dims but
+// keeps the note. Idle, it runs no timer and paints nothing.
 class TuningMeter : public QWidget, public TuningMeterControl {
     Q_OBJECT
 public:
@@ -38,6 +43,8 @@ public:
     double targetCents() const { return m_targetCents; }
     bool isDimmed() const { return m_dimmed; }
     bool isAnimating() const { return m_animation.isActive(); }
+    double strobePhase() const { return m_strobe.phase(); }
+    const ReadingHistory& history() const { return m_history; }
     void setHoldTime(int milliseconds) { m_hold.setInterval(milliseconds); }
 
     QSize sizeHint() const override { return {kLogicalWidth, kLogicalHeight}; }
@@ -54,6 +61,9 @@ private:
     void stepNeedle();
     void dim();
     void paintFace(QPainter& painter, bool active) const;
+    void paintStrobe(QPainter& painter, bool active) const;
+    void paintHistory(QPainter& painter, bool active) const;
+    bool strobeMoving() const;
 
     double m_referenceHz = 440.0;
     std::optional<TuningReading> m_reading;
@@ -63,6 +73,10 @@ private:
     bool m_dimmed = false;
     QTimer m_animation;
     QTimer m_hold;
+    StrobePhase m_strobe;
+    ReadingHistory m_history;
+    QElapsedTimer m_clock;
+    qint64 m_lastFrameMs = 0;
     mutable QPixmap m_face;
     QString m_faceKey;
 };

@@ -295,6 +295,7 @@ void frmMain::buildMenus()
     connect(TuningMeter1, &TuningMeter::referenceDoubleClicked, this, &frmMain::askReferencePitch);
     mnuTuning = mnuTuner->addMenu(QStringLiteral("Tuning"));
     mnuTuning->setObjectName(QStringLiteral("mnuTuning"));
+    mnuTuning->menuAction()->setObjectName(QStringLiteral("mnuTuning"));
     auto* tunings = new QActionGroup(this);
     for (const Tuning& tuning : Tuning::all()) {
         QAction* item = mnuTuning->addAction(QString::fromLatin1(tuning.menuText));

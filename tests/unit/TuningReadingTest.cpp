@@ -1,4 +1,6 @@
 #include "NeedleFilter.h"
+#include "ReadingHistory.h"
+#include "StrobePhase.h"
 #include "TuningReading.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,44 @@ TEST(NeedleFilter, FollowsAStringBeingTuned)
     for (std::size_t i = 0; i < NeedleFilter::kWindow; ++i)
         value = filter.add(40, 0.2);
     EXPECT_NEAR(value, 0.2, 1e-9);
+}
+
+struct StrobeCase {
+    const char* name;
+    double cents;
+    double seconds;
+    double phase; // after starting at 0
+};
+
+class Strobe : public ::testing::TestWithParam<StrobeCase> {};
+
+// A tenth of a period a second for each cent: right (up) when sharp, left (down) when flat.
+TEST_P(Strobe, MovesInProportionToTheError)
+{
+    StrobePhase strobe;
+    strobe.advance(GetParam().cents, GetParam().seconds);
+    EXPECT_NEAR(strobe.phase(), GetParam().phase, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deviations, Strobe,
+                         ::testing::Values(StrobeCase{"SharpTenCentsHalfASecond", 10.0, 0.5, 0.5},
+                                           StrobeCase{"FlatTwoCentsOneSecond", -2.0, 1.0, 0.8},
+                                           StrobeCase{"ATenthOfACentTenSeconds", 0.1, 10.0, 0.1},
+                                           StrobeCase{"InTuneStandsStill", 0.0, 5.0, 0.0},
+                                           StrobeCase{"WrapsAroundAPeriod", 25.0, 1.0, 0.5},
+                                           StrobeCase{"NoTimeNoMove", 30.0, 0.0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingHistory, KeepsTheLastTenSeconds)
+{
+    ReadingHistory history;
+    for (int block = 0; block <= 150; ++block)
+        history.add(block * 0.1, block < 100 ? 40 : 45, 1.0);
+    ASSERT_FALSE(history.points().empty());
+    EXPECT_NEAR(history.points().front().seconds, 5.0, 1e-9);
+    EXPECT_NEAR(history.points().back().seconds, 15.0, 1e-9);
+    EXPECT_EQ(history.points().size(), 101u);
+    EXPECT_EQ(history.points().back().midiNote, 45);
 }
 
 } // namespace

@@ -138,6 +138,7 @@ void MainWindowTest::menus()
     }
     QCOMPARE(captions, QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
                                     "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading",
+                                    "mnuReferencePitch=Reference Pitch...", "mnuTuning=Tuning",
                                     "mnuHelp=&Help", "mnuHelpContents=&Contents",
                                     "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-",
                                     "mnuHelpAbout=&About "}));
@@ -184,7 +185,7 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         // OpenMidiOut: close the unopened handle, open, program change 26 through hMidiOut.
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
         "read Startup/tuning_freq", "read Startup/noise_filter", "read Startup/repeat_sec",
-        "read Settings/precise_reading",
+        "read Settings/precise_reading", "read Settings/tuning",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...

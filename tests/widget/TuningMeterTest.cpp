@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+
 using namespace corvale;
 
 class TuningMeterTest : public QObject {
@@ -15,6 +17,8 @@ private slots:
     void anAbsurdReferenceFallsBackTo440();
     void idleRunsNoTimer();
     void showsWhenItHasTheKeyboard();
+    void theStrobeDriftsWithTheDeviationAndStandsStillInTune();
+    void theHistoryKeepsTenSecondsOfReadings();
 };
 
 void TuningMeterTest::describesEachReading()
@@ -35,17 +39,15 @@ void TuningMeterTest::aNewNoteSnapsTheNeedleAndTheSameNoteEasesIt()
 {
     TuningMeter meter;
     meter.ShowFrequency(329.63f * 1.01f); // E4, +17 cents
-    QVERIFY(!meter.isAnimating());
+    QCOMPARE(meter.needleCents(), meter.targetCents()); // no sweep: it starts there
     const double first = meter.needleCents();
     QVERIFY(qAbs(first - 17.2) < 0.2);
     meter.ShowFrequency(329.63f); // E4, 0 cents: the needle eases over
     QVERIFY(meter.isAnimating());
     QVERIFY(meter.needleCents() == first);
-    QTRY_VERIFY_WITH_TIMEOUT(!meter.isAnimating(), 3000);
-    QCOMPARE(meter.needleCents(), meter.targetCents());
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(meter.needleCents() - meter.targetCents()) < 1e-9, 3000);
     QVERIFY(meter.targetCents() < first && meter.targetCents() > 0.0);
     meter.ShowFrequency(110.0f); // A2: a new string starts afresh
-    QVERIFY(!meter.isAnimating());
     QVERIFY(qAbs(meter.needleCents()) < 0.1);
 }
 
@@ -106,6 +108,41 @@ void TuningMeterTest::showsWhenItHasTheKeyboard()
     QTRY_VERIFY(meter.hasFocus());
     const QImage with = meter.grab().toImage();
     QVERIFY(with != without);
+}
+
+void TuningMeterTest::theStrobeDriftsWithTheDeviationAndStandsStillInTune()
+{
+    struct Case {
+        float hz;
+        int direction; // +1 right, -1 left, 0 still
+    };
+    for (const Case c : {Case{440.0f * 1.004f, +1}, Case{440.0f / 1.004f, -1}, Case{440.0f, 0}}) {
+        TuningMeter meter;
+        meter.show();
+        meter.ShowFrequency(c.hz);
+        const double before = meter.strobePhase();
+        QTest::qWait(300);
+        double moved = meter.strobePhase() - before;
+        if (moved > 0.5)
+            moved -= 1.0;
+        if (moved < -0.5)
+            moved += 1.0;
+        if (c.direction == 0) {
+            QCOMPARE(moved, 0.0);
+            QVERIFY(!meter.isAnimating()); // nothing to move: no frames
+        } else {
+            QVERIFY2(moved * c.direction > 0.005, qPrintable(QString::number(moved)));
+        }
+    }
+}
+
+void TuningMeterTest::theHistoryKeepsTenSecondsOfReadings()
+{
+    TuningMeter meter;
+    meter.ShowFrequency(110.0f);
+    meter.ShowFrequency(111.0f);
+    QCOMPARE(meter.history().points().size(), std::size_t{2});
+    QCOMPARE(meter.history().points().back().midiNote, 45);
 }
 
 QTEST_MAIN(TuningMeterTest)
