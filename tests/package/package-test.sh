@@ -22,7 +22,7 @@ for lib in libqt6widgets6 libfluidsynth3 libpulse0 libsndfile1 soundfont fonts-l
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for f in usr/bin/corvale usr/share/corvale/corvale.qch \
+for f in usr/bin/corvale usr/share/corvale/corvale.qch usr/share/man/man1/corvale.1 usr/share/man/man1/corvale-analyze.1 \
          usr/share/applications/org.corvale.Corvale.desktop \
          usr/share/metainfo/org.corvale.Corvale.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png \

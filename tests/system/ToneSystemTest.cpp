@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
@@ -196,6 +197,31 @@ TEST_F(RestartedServer, WithoutAServerAPressSaysSoAndTheTonesSoundOnceItCame)
     start();
     EXPECT_GE(holdUntilHeard(*window, 0, "E2"), 5);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+// Tuner > Tuning > Drop D, then holding String #1: the sink carries D2 (73.42 Hz).
+TEST(TuningSystem, DropDPlaysDTwoOnTheLowString)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    frmMainServices services;
+    services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
+    services.midiOut = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
+    services.settings = &store;
+    services.messageBox = [](QWidget*, const QString& text, QMessageBox::Icon) {
+        ADD_FAILURE() << "message: " << text.toStdString();
+    };
+    frmMain window(std::move(services));
+    window.Form_Load();
+    window.show();
+    QAction* dropD = nullptr;
+    for (QAction* item : window.mnuTuning->actions())
+        if (item->objectName() == "mnuTuningDropD")
+            dropD = item;
+    ASSERT_NE(dropD, nullptr);
+    dropD->trigger();
+    EXPECT_GE(holdUntilHeard(window, 0, "D2"), 5);
+    window.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, Tones,

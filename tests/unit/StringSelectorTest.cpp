@@ -1,6 +1,7 @@
 #include "FakeMidiOut.h"
 #include "MidiTones.h"
 #include "StringSelector.h"
+#include "Tuning.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,83 @@ TEST(StringSelector, ReleaseSilencesTheNoteOfThePressAndTheStartHidesBothArrows)
     strings.Press(2);
     strings.Release();
     EXPECT_EQ(device.sent.back(), 0x00003290u);
+}
+
+struct TuningCase {
+    const char* key;
+    std::array<std::int16_t, 6> notes;
+    std::array<const char*, 6> captions;
+};
+
+class Tunings : public ::testing::TestWithParam<TuningCase> {};
+
+TEST_P(Tunings, GiveEachStringItsNoteAndCaption)
+{
+    const Tuning& tuning = Tuning::fromKey(GetParam().key);
+    EXPECT_STREQ(tuning.key, GetParam().key);
+    EXPECT_EQ(tuning.notes, GetParam().notes);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(tuning.caption(i), GetParam().captions[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Tunings,
+    ::testing::Values(
+        TuningCase{"standard", {40, 45, 50, 55, 59, 64},
+                   {"E (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
+                    "E (String #6 - Bottom String)"}},
+        TuningCase{"drop_d", {38, 45, 50, 55, 59, 64},
+                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
+                    "E (String #6 - Bottom String)"}},
+        TuningCase{"half_step_down", {39, 44, 49, 54, 58, 63},
+                   {"Eb (String #1 - Top String)", "Ab (String #2)", "Db (String #3)", "Gb (String #4)", "Bb (String #5)",
+                    "Eb (String #6 - Bottom String)"}},
+        TuningCase{"full_step_down", {38, 43, 48, 53, 57, 62},
+                   {"D (String #1 - Top String)", "G (String #2)", "C (String #3)", "F (String #4)", "A (String #5)",
+                    "D (String #6 - Bottom String)"}},
+        TuningCase{"dadgad", {38, 45, 50, 55, 57, 62},
+                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "A (String #5)",
+                    "D (String #6 - Bottom String)"}},
+        TuningCase{"open_g", {38, 43, 50, 55, 59, 62},
+                   {"D (String #1 - Top String)", "G (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
+                    "D (String #6 - Bottom String)"}},
+        TuningCase{"open_d", {38, 45, 50, 54, 57, 62},
+                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "F# (String #4)", "A (String #5)",
+                    "D (String #6 - Bottom String)"}},
+        TuningCase{"open_e", {40, 47, 52, 56, 59, 64},
+                   {"E (String #1 - Top String)", "B (String #2)", "E (String #3)", "G# (String #4)", "B (String #5)",
+                    "E (String #6 - Bottom String)"}}),
+    [](const auto& info) { return std::string(info.param.key); });
+
+TEST(Tuning, AnUnknownKeyIsStandard)
+{
+    for (const char* key : {"", "Drop D", "drop-d", "garbage", "standard "})
+        EXPECT_STREQ(Tuning::fromKey(key).key, "standard") << key;
+    // Standard's captions are the designed ones, to the letter.
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(Tuning::standard().caption(i), kGuitarStrings[i].caption);
+}
+
+TEST(StringSelector, ANewTuningGivesTheCurrentStringItsNewNote)
+{
+    testing::TraceLog trace;
+    testing::FakeMidiOut device(trace);
+    MidiTones tones(device);
+    tones.OpenMidiOut();
+    struct NoArrows : ArrowView {
+        void moveArrow(Arrow, int, int) override {}
+        void setArrowVisible(Arrow, bool) override {}
+    } arrows;
+    StringSelector strings(arrows, tones);
+    strings.ResetNote();
+    strings.setTuning(Tuning::fromKey("drop_d"));
+    EXPECT_EQ(strings.MidiNote(), 38); // string 1 before any press
+    strings.Press(3);
+    strings.Release();
+    strings.setTuning(Tuning::fromKey("open_d"));
+    EXPECT_EQ(strings.MidiNote(), 54); // the pressed string, F#3 now
+    strings.Press(0);
+    EXPECT_EQ(device.sent.back(), MidiTones::PackShortMessage(144, 38, 100));
 }
 
 } // namespace

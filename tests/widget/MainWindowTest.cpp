@@ -1,7 +1,10 @@
 #include "BlockAnalyzer.h"
 #include "MainWindowFixture.h"
 #include "TestSignals.h"
+#include "MidiTones.h"
+#include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
+#include "Twips.h"
 #include "TuningMeter.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
@@ -15,6 +18,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QSpinBox>
+
+#include <tuple>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +56,9 @@ private slots:
     void storedGeometryIsMadeUsable_data();
     void storedGeometryIsMadeUsable();
     void anUnreadableStoreIsReportedFirst();
+    void aTuningIsChosenAndKept();
+    void theReferencePitchDialog_data();
+    void theReferencePitchDialog();
     void aTerminationDuringLoadEndsAfterOneOrdinaryUnload();
     void aTerminationWhileRunningClosesOpenBoxesFirst();
     void aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder();
@@ -549,6 +558,89 @@ void MainWindowTest::aNoteThatCannotSoundIsToldOnceInTheStatusBar()
     QTest::mouseRelease(w.Options[1], Qt::LeftButton);
     QVERIFY(w.sbStatusBar->currentMessage().isEmpty()); // said once, not per press
     QVERIFY(f.messages.isEmpty());
+}
+
+void MainWindowTest::aTuningIsChosenAndKept()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QAction* dropD = w.mnuTuning->findChild<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction* item : w.mnuTuning->actions())
+        if (item->objectName() == "mnuTuningDropD")
+            dropD = item;
+    QVERIFY(dropD && dropD->objectName() == "mnuTuningDropD");
+    QCOMPARE(w.mnuTuning->actions().size(), 8);
+    QVERIFY(w.mnuTuning->actions().front()->isChecked()); // Standard
+    dropD->trigger();
+    QVERIFY(dropD->isChecked());
+    QCOMPARE(w.Options[0]->text(), QStringLiteral("D (String #1 - Top String)"));
+    QCOMPARE(w.Options[5]->text(), QStringLiteral("E (String #6 - Bottom String)"));
+    QCOMPARE(f.store.values.value("Settings/tuning"), QStringLiteral("drop_d"));
+    f.midi->sent.clear();
+    QTest::mousePress(w.Options[0], Qt::LeftButton);
+    QTest::mouseRelease(w.Options[0], Qt::LeftButton);
+    QCOMPARE(f.midi->sent.front(), MidiTones::PackShortMessage(144, 38, 100));
+    QVERIFY(w.down_arrow->isVisible()); // on string 1's peg, as in standard tuning
+    QCOMPARE(w.down_arrow->pos(), QPoint(TwipsToPixels(9580), TwipsToPixels(4600)));
+
+    // The next start opens in it; a value no tuning has is Standard.
+    for (const auto& [stored, caption, note] : {std::tuple{"drop_d", "D (String #1 - Top String)", 38},
+                                                std::tuple{"half_step_down", "Eb (String #1 - Top String)", 39},
+                                                std::tuple{"Drop D", "E (String #1 - Top String)", 40}}) {
+        MainWindowFixture again;
+        again.store.values["Settings/tuning"] = stored;
+        frmMain& v = again.load();
+        QCOMPARE(v.Options[0]->text(), QString::fromLatin1(caption));
+        QCOMPARE(int(v.MidiNote()), note);
+    }
+}
+
+void MainWindowTest::theReferencePitchDialog_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("shows");      // the meter's reference afterwards
+    QTest::addColumn<QString>("stored"); // tuning_freq afterwards, "" for not written
+    QTest::newRow("changed and accepted") << "432 ok" << 432 << "432";
+    QTest::newRow("changed and cancelled") << "432 cancel" << 440 << "";
+    QTest::newRow("accepted unchanged") << "ok" << 440 << "";
+    QTest::newRow("below the range") << "100 ok" << 220 << "220";
+    QTest::newRow("above the range") << "2000 ok" << 880 << "880";
+    QTest::newRow("reset to 440") << "432 reset ok" << 440 << "";
+}
+
+void MainWindowTest::theReferencePitchDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(int, shows);
+    QFETCH(QString, stored);
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    bool seen = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* dialog = qobject_cast<ReferencePitchDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        QCOMPARE(dialog->spinReference->minimum(), 220);
+        QCOMPARE(dialog->spinReference->maximum(), 880);
+        QCOMPARE(dialog->spinReference->value(), 440);
+        for (const QString& step : action.split(' ')) {
+            if (step == "ok")
+                dialog->accept();
+            else if (step == "cancel")
+                dialog->reject();
+            else if (step == "reset")
+                dialog->findChild<QPushButton*>("cmdReset")->click();
+            else
+                dialog->spinReference->setValue(step.toInt());
+        }
+    });
+    w.mnuReferencePitch->trigger();
+    QVERIFY(seen);
+    QCOMPARE(w.TuningMeter1->referenceHz(), double(shows));
+    QCOMPARE(f.store.values.value("Startup/tuning_freq"), stored);
 }
 
 QTEST_MAIN(MainWindowTest)
