@@ -3,6 +3,8 @@
 #include "AudioRecorder.h"
 #include "ChoiceList.h"
 
+#include <algorithm>
+
 namespace corvale {
 
 DeviceLists::DeviceLists(AudioRecorder& recorder, ChoiceList& devices, ChoiceList& inputs)
@@ -23,6 +25,18 @@ bool DeviceLists::FillDeviceList()
     if (N < 1)
         return false;
     int d = m_recorder.DefaultDevice();
+    probeDevices(N);
+    const int last = static_cast<int>(m_deviceData.size()) - 1;
+    if (d > last)
+        d = last;
+    m_recorder.SelectDevice(static_cast<std::int16_t>(d));
+    SelectDeviceEntry(d);
+    FillInputList();
+    return true;
+}
+
+void DeviceLists::probeDevices(std::int16_t N)
+{
     // Indices 0 to N inclusive are probed: N + 1 of them.
     for (std::int16_t i = 0; i <= N; ++i) {
         m_recorder.SelectDevice(i);
@@ -32,13 +46,6 @@ bool DeviceLists::FillDeviceList()
             m_deviceData.push_back(i);
         }
     }
-    const int last = static_cast<int>(m_deviceData.size()) - 1;
-    if (d > last)
-        d = last;
-    m_recorder.SelectDevice(static_cast<std::int16_t>(d));
-    SelectDeviceEntry(d);
-    FillInputList();
-    return true;
 }
 
 std::string DeviceLists::selectedDeviceName() const
@@ -67,17 +74,9 @@ DeviceLists::Refresh DeviceLists::RefreshDeviceList()
         m_inputCount = 0;
         return Refresh::NoDevices;
     }
-    int found = -1;
-    for (std::int16_t i = 0; i <= N; ++i) {
-        m_recorder.SelectDevice(i);
-        if (m_recorder.DeviceUsable()) {
-            m_deviceNames.push_back(m_recorder.DeviceName());
-            m_devices.addItem(m_deviceNames.back());
-            m_deviceData.push_back(i);
-            if (found < 0 && m_deviceNames.back() == chosen)
-                found = static_cast<int>(m_deviceData.size()) - 1;
-        }
-    }
+    probeDevices(N);
+    const auto named = std::find(m_deviceNames.begin(), m_deviceNames.end(), chosen);
+    const int found = named == m_deviceNames.end() ? -1 : static_cast<int>(named - m_deviceNames.begin());
     if (found >= 0) {
         // The same device, perhaps at another place: current again, its inputs as they were.
         m_deviceSelection = found;

@@ -45,6 +45,8 @@ public:
     std::string selectedDeviceName() const;
 
 private:
+    // Lists every usable device of 0..N.
+    void probeDevices(std::int16_t N);
     void DeviceChoice();
     void InputChoice();
 

@@ -143,14 +143,7 @@ struct PulseCaptureStream::Impl {
     void drop()
     {
         recording = false;
-        if (!stream)
-            return;
-        pa_stream_set_read_callback(stream, nullptr, nullptr);
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        // After the server went away the stream is dead already; disconnecting it is still safe.
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-        stream = nullptr;
+        PulseConnection::releaseStream(stream);
     }
 };
 

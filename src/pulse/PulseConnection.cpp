@@ -267,6 +267,18 @@ void PulseConnection::signal()
         pa_threaded_mainloop_signal(m_impl->loop, 0);
 }
 
+void PulseConnection::releaseStream(pa_stream*& stream)
+{
+    if (!stream)
+        return;
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
 void PulseConnection::addListener(Listener* listener)
 {
     m_impl->listeners.push_back(listener);

@@ -8,6 +8,7 @@
 
 struct pa_context;
 struct pa_operation;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace corvale {
@@ -67,6 +68,10 @@ public:
     bool finish(pa_operation* operation);
     // Wakes a waitFor, from a libpulse callback.
     void signal();
+
+    // Lets go of a stream: no more callbacks, disconnected (harmless on one that died with the
+    // server), unreferenced, and the pointer cleared.
+    static void releaseStream(pa_stream*& stream);
 
     void addListener(Listener* listener);
     void removeListener(Listener* listener);

@@ -120,16 +120,7 @@ private:
         return true;
     }
 
-    void dropStream()
-    {
-        if (!m_stream)
-            return;
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
-    }
+    void dropStream() { PulseConnection::releaseStream(m_stream); }
 
     static void onStreamState(pa_stream* stream, void* userdata)
     {

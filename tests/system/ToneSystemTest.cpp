@@ -61,12 +61,9 @@ struct ToneCase {
     const char* reads;
 };
 
-class Tones : public ::testing::TestWithParam<ToneCase> {};
-
-TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
+// The window with its real synthesiser and recorder, on the suite's server; no message expected.
+std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store)
 {
-    testing::TraceLog trace;
-    testing::FakeSettingsStore store(trace);
     frmMainServices services;
     services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
     services.midiOut = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
@@ -74,9 +71,20 @@ TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
     services.messageBox = [](QWidget*, const QString& text, QMessageBox::Icon) {
         ADD_FAILURE() << "message: " << text.toStdString();
     };
-    frmMain window(std::move(services));
-    window.Form_Load();
-    window.show();
+    auto window = std::make_unique<frmMain>(std::move(services));
+    window->Form_Load();
+    window->show();
+    return window;
+}
+
+class Tones : public ::testing::TestWithParam<ToneCase> {};
+
+TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    const auto made = playingWindow(store);
+    frmMain& window = *made;
 
     PulseRecorder monitor(uiThreadPost());
     MonitorReadings readings(monitor);
@@ -204,16 +212,8 @@ TEST(TuningSystem, DropDPlaysDTwoOnTheLowString)
 {
     testing::TraceLog trace;
     testing::FakeSettingsStore store(trace);
-    frmMainServices services;
-    services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
-    services.midiOut = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
-    services.settings = &store;
-    services.messageBox = [](QWidget*, const QString& text, QMessageBox::Icon) {
-        ADD_FAILURE() << "message: " << text.toStdString();
-    };
-    frmMain window(std::move(services));
-    window.Form_Load();
-    window.show();
+    const auto made = playingWindow(store);
+    frmMain& window = *made;
     QAction* dropD = nullptr;
     for (QAction* item : window.mnuTuning->actions())
         if (item->objectName() == "mnuTuningDropD")
