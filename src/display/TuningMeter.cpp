@@ -83,6 +83,7 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     m_hold.start();
     const QString description = text(DescribeReading(reading));
     if (std::abs(m_needleCents - m_targetCents) >= kSnapCents || strobeMoving()) {
+        setFrameInterval(frameIntervalMs(std::abs(m_needleCents - m_targetCents) >= kSnapCents));
         if (!m_animation.isActive()) {
             m_lastFrameMs = m_clock.elapsed();
             m_animation.start();
@@ -95,9 +96,28 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     if (description != before || m_needleCents != needleBefore || wasDimmed)
         update();
     else
-        update(QRectF(kHistoryBand.left() * width() / kLogicalWidth, kHistoryBand.top() * height() / kLogicalHeight,
-                      kHistoryBand.width() * width() / kLogicalWidth + 2, kHistoryBand.height() * height() / kLogicalHeight + 2)
-                   .toAlignedRect());
+        update(bandRect(kHistoryBand));
+}
+
+int TuningMeter::frameIntervalMs(bool needleMoves) const
+{
+    // The needle eases at full rate; the strobe alone gets a frame each time its pattern has
+    // moved half a pixel (at the designed size), no sooner than the full rate and at least four
+    // times a second: as smooth as the eye can tell, without redrawing what did not move.
+    if (needleMoves)
+        return kFrameMs;
+    const double pixelsPerSecond = std::abs(m_targetCents) * StrobePhase::kPeriodsPerSecondPerCent * kStrobePeriod;
+    if (!(pixelsPerSecond > 0.0))
+        return kFrameMs;
+    return static_cast<int>(std::clamp(500.0 / pixelsPerSecond, double(kFrameMs), 250.0));
+}
+
+void TuningMeter::setFrameInterval(int milliseconds)
+{
+    // Setting it restarts a running timer: a reading every 100 ms would then keep a longer
+    // interval from ever running out.
+    if (m_animation.interval() != milliseconds)
+        m_animation.setInterval(milliseconds);
 }
 
 bool TuningMeter::strobeMoving() const
@@ -121,7 +141,12 @@ void TuningMeter::stepNeedle()
         m_strobe.advance(m_targetCents, seconds);
     if (!needleMoves && !strobeMoving())
         m_animation.stop();
-    update();
+    else
+        setFrameInterval(frameIntervalMs(needleMoves));
+    if (needleMoves || !strobeMoving())
+        update();
+    else
+        update(bandRect(kStrobeBand)); // the strobe alone moves: its band is all that changes
 }
 
 void TuningMeter::mouseDoubleClickEvent(QMouseEvent* event)
@@ -241,7 +266,13 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("cents"));
 }
 
-void TuningMeter::paintEvent(QPaintEvent*)
+QRect TuningMeter::bandRect(const QRectF& band) const
+{
+    const double sx = width() / double(kLogicalWidth), sy = height() / double(kLogicalHeight);
+    return QRectF(band.left() * sx, band.top() * sy, band.width() * sx, band.height() * sy).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void TuningMeter::paintEvent(QPaintEvent* event)
 {
     const bool active = m_reading && !m_dimmed;
     const qreal ratio = devicePixelRatioF();
@@ -263,6 +294,12 @@ void TuningMeter::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_face);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
+    // A frame of the strobe alone (the needle at rest): only its band is drawn again.
+    if (bandRect(kStrobeBand).contains(event->rect())) {
+        if (m_reading)
+            paintStrobe(p, active);
+        return;
+    }
 
     const bool inTune = m_reading && std::abs(m_targetCents) <= kInTuneCents;
     const QColor ink = active ? QColor(20, 20, 20) : QColor(140, 140, 140);

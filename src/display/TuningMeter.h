@@ -64,6 +64,10 @@ private:
     void paintStrobe(QPainter& painter, bool active) const;
     void paintHistory(QPainter& painter, bool active) const;
     bool strobeMoving() const;
+    int frameIntervalMs(bool needleMoves) const;
+    void setFrameInterval(int milliseconds);
+    // A band of the face, in the widget's pixels, with a pixel to spare around it.
+    QRect bandRect(const QRectF& band) const;
 
     double m_referenceHz = 440.0;
     std::optional<TuningReading> m_reading;
