@@ -241,6 +241,38 @@ def holding_a_string_button_plays_its_note():
         run.kill()
 
 
+def drop_d_plays_d2_on_string_1():
+    config = config_dir("dropd")
+    run = Corvale(config)
+    try:
+        frame = run.frame()
+        # Tuner > Tuning > Drop D, as a user picks it from the menus.
+        click(find(frame, "menu", "Tuner"))
+        tuning = wait_for(lambda: find(run.app, "menu", "Tuning"), 5, "the Tuning submenu")
+        click(tuning)
+        item = wait_for(lambda: find(run.app, "radio menu item", "Drop D") or find(run.app, "check menu item", "Drop D"),
+                        5, "the Drop D item")
+        click(item)
+        button = wait_for(lambda: find(frame, "radio button", "D (String #1 - Top String)"), 5, "the Drop D caption")
+        x, y = centre(button)
+        capture = start_sink_capture(7)
+        time.sleep(1.0)
+        xdotool("mousemove", x, y, "mousedown", 1)
+        time.sleep(4.5)
+        xdotool("mouseup", 1)
+        recording = os.path.join(HOME, "dropd.wav")
+        save_capture(capture, recording)
+        out = subprocess.run([ANALYZE, "--noise-level", "100", "--reading", recording], check=True, capture_output=True,
+                             text=True).stdout.splitlines()[1:]
+        readings = [float(line.split(",")[3]) for line in out if float(line.split(",")[3]) > 0]
+        d2 = [hz for hz in readings if 71.3 < hz < 75.6]  # D2, 73.42 Hz, within half a semitone
+        check(len(d2) >= 5 and len(d2) >= 0.6 * len(readings), "the sink carried %s" % readings)
+        check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")
+    finally:
+        run.kill()
+    check("tuning=drop_d" in open(conf_file(config)).read(), "the tuning was not kept")
+
+
 def settings_survive_a_sigterm():
     config = config_dir("persist")
     run = Corvale(config)
@@ -371,6 +403,7 @@ SCENARIOS = [
     first_start_with_an_empty_store,
     capture_counts_blocks_and_reads_the_string,
     holding_a_string_button_plays_its_note,
+    drop_d_plays_d2_on_string_1,
     settings_survive_a_sigterm,
     a_stored_period_of_40_is_rejected_before_the_window_shows,
     without_a_sound_server_the_window_still_opens,
