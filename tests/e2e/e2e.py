@@ -246,13 +246,15 @@ def drop_d_plays_d2_on_string_1():
     run = Corvale(config)
     try:
         frame = run.frame()
-        # Tuner > Tuning > Drop D, as a user picks it from the menus.
-        click(find(frame, "menu", "Tuner"))
-        tuning = wait_for(lambda: find(run.app, "menu", "Tuning"), 5, "the Tuning submenu")
-        click(tuning)
-        item = wait_for(lambda: find(run.app, "radio menu item", "Drop D") or find(run.app, "check menu item", "Drop D"),
-                        5, "the Drop D item")
-        click(item)
+        # Tuner > Tuning > Drop D, with the keyboard as a user may: Alt+T opens the Tuner menu, Up
+        # wraps to its last item (Tuning), Right opens it at Standard, Down is Drop D.
+        click(find(frame, "radio button", "E (String #1 - Top String)"))
+        time.sleep(0.3)
+        xdotool("key", "alt+t")
+        time.sleep(0.3)
+        for key in ("Up", "Right", "Down", "Return"):
+            xdotool("key", key)
+            time.sleep(0.2)
         button = wait_for(lambda: find(frame, "radio button", "D (String #1 - Top String)"), 5, "the Drop D caption")
         x, y = centre(button)
         capture = start_sink_capture(7)
