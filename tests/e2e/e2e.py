@@ -215,26 +215,30 @@ def save_capture(capture, path):
         w.writeframes(raw)
 
 
+def hold_and_read_the_sink(button, name):
+    """Holds a string button while recording the sink; the readings of the recording, in Hz."""
+    x, y = centre(button)
+    capture = start_sink_capture(7)
+    # An idle null sink wakes slowly; let the recording settle before the press, and hold long
+    # enough for the sink's own latency.
+    time.sleep(1.0)
+    xdotool("mousemove", x, y, "mousedown", 1)
+    time.sleep(4.5)
+    xdotool("mouseup", 1)
+    recording = os.path.join(HOME, name + ".wav")
+    save_capture(capture, recording)
+    out = subprocess.run([ANALYZE, "--noise-level", "100", "--reading", recording], check=True, capture_output=True,
+                         text=True).stdout.splitlines()[1:]
+    return [float(line.split(",")[3]) for line in out if float(line.split(",")[3]) > 0]
+
+
 def holding_a_string_button_plays_its_note():
     run = Corvale(config_dir("tones"))
     try:
         frame = run.frame()
-        x, y = centre(find(frame, "radio button", "E (String #1 - Top String)"))
-        capture = start_sink_capture(7)
-        # An idle null sink wakes slowly; let the recording settle before the press, and hold long
-        # enough for the sink's own latency.
-        time.sleep(1.0)
-        xdotool("mousemove", x, y, "mousedown", 1)
-        time.sleep(4.5)
-        xdotool("mouseup", 1)
-        recording = os.path.join(HOME, "string1.wav")
-        save_capture(capture, recording)
-        out = subprocess.run([ANALYZE, "--noise-level", "100", recording], check=True, capture_output=True,
-                             text=True).stdout.splitlines()[1:]
-        readings = [float(line.split(",")[2]) for line in out if float(line.split(",")[2]) > 0]
+        readings = hold_and_read_the_sink(find(frame, "radio button", "E (String #1 - Top String)"), "string1")
         low_e = [hz for hz in readings if 80.0 < hz < 84.5]
-        check(len(low_e) >= 5 and len(low_e) >= 0.6 * len(readings),
-              "the sink carried %s in %d blocks" % (readings, len(out)))
+        check(len(low_e) >= 5 and len(low_e) >= 0.6 * len(readings), "the sink carried %s" % readings)
         arrow = [n for n in find_all(frame, "image") if n.name.startswith("Arrow")]
         check(sum(n.getState().contains(pyatspi.STATE_SHOWING) for n in arrow) == 1, "not one arrow shown")
     finally:
@@ -256,17 +260,7 @@ def drop_d_plays_d2_on_string_1():
             xdotool("key", key)
             time.sleep(0.2)
         button = wait_for(lambda: find(frame, "radio button", "D (String #1 - Top String)"), 5, "the Drop D caption")
-        x, y = centre(button)
-        capture = start_sink_capture(7)
-        time.sleep(1.0)
-        xdotool("mousemove", x, y, "mousedown", 1)
-        time.sleep(4.5)
-        xdotool("mouseup", 1)
-        recording = os.path.join(HOME, "dropd.wav")
-        save_capture(capture, recording)
-        out = subprocess.run([ANALYZE, "--noise-level", "100", "--reading", recording], check=True, capture_output=True,
-                             text=True).stdout.splitlines()[1:]
-        readings = [float(line.split(",")[3]) for line in out if float(line.split(",")[3]) > 0]
+        readings = hold_and_read_the_sink(button, "dropd")
         d2 = [hz for hz in readings if 71.3 < hz < 75.6]  # D2, 73.42 Hz, within half a semitone
         check(len(d2) >= 5 and len(d2) >= 0.6 * len(readings), "the sink carried %s" % readings)
         check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")

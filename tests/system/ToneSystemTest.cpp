@@ -79,43 +79,6 @@ std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store)
 
 class Tones : public ::testing::TestWithParam<ToneCase> {};
 
-TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
-{
-    testing::TraceLog trace;
-    testing::FakeSettingsStore store(trace);
-    const auto made = playingWindow(store);
-    frmMain& window = *made;
-
-    PulseRecorder monitor(uiThreadPost());
-    MonitorReadings readings(monitor);
-    const int count = monitor.DeviceCount();
-    for (int i = 0; i <= count; ++i) {
-        monitor.SelectDevice(static_cast<std::int16_t>(i));
-        if (monitor.DeviceSourceName() == "tuner_sink.monitor")
-            break;
-    }
-    ASSERT_EQ(monitor.DeviceSourceName(), "tuner_sink.monitor");
-    monitor.SetFormat(44100, 1);
-    monitor.SetBlockSize(4410);
-    monitor.SetTimerInterval(50);
-    ASSERT_TRUE(monitor.StartRecord()) << monitor.LastError();
-
-    QRadioButton* button = window.Options[static_cast<std::size_t>(GetParam().option)];
-    QTest::mousePress(button, Qt::LeftButton);
-    // Held for as long as it takes the monitor to hand over half a second of the note.
-    QElapsedTimer clock;
-    clock.start();
-    auto matching = [&] { return std::count(readings.notes.begin(), readings.notes.end(), GetParam().reads); };
-    while (matching() < 5 && clock.elapsed() < 8000)
-        QTest::qWait(20);
-    QTest::mouseRelease(button, Qt::LeftButton);
-    monitor.StopRecord();
-    window.close();
-
-    EXPECT_GE(matching(), 5) << ::testing::PrintToString(readings.notes) << " in " << readings.blocks
-                           << " blocks, peak " << readings.peak;
-}
-
 // Holds the string button until the monitor of the null sink has read `note` five times.
 int holdUntilHeard(frmMain& window, int option, const std::string& note)
 {
@@ -144,6 +107,16 @@ int holdUntilHeard(frmMain& window, int option, const std::string& note)
     QTest::mouseRelease(button, Qt::LeftButton);
     monitor.StopRecord();
     return matching();
+}
+
+TEST_P(Tones, HoldingAStringButtonPutsItsNoteOnTheSink)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    const auto window = playingWindow(store);
+    // Held for as long as it takes the monitor to hand over half a second of the note.
+    EXPECT_GE(holdUntilHeard(*window, GetParam().option, GetParam().reads), 5);
+    window->close();
 }
 
 // A server of its own, to stop and start without touching the suite's.
