@@ -7,16 +7,19 @@
 // with a weak fundamental its measurement dip can be a shallower one at a half or a third of the
 // period. The reading starts from the same table and dips and
 //  1. takes the lag of the table's minimum inside the measurement dip, unless that dip lies before
-//     the detection dip and is much shallower (over 2.5 times its minimum): then the detection dip
-//     holds the period and the earlier dip was a partial;
+//     the detection dip and is much shallower (its floor over 2.5 times the detection dip's):
+//     then the detection dip holds the period and the earlier dip was a partial's; likewise a
+//     dip at twice the lag that is much deeper marks a tone whose odd partials are all weak;
 //  2. follows the dips at 2, 4, 8 ... periods and finally at the largest multiple that fits in
 //     the table, each found within a few lags of where the last estimate puts it, so the error of
-//     one lag is shared by ever more periods;
+//     one lag is shared by ever more periods (a step that finds no dip ends the climb);
 //  3. places that last dip to a fraction of a sample with a parabola through three sums of squared
 //     differences (smooth at its minimum, where the table's absolute differences form a V whose
 //     parabola fit would be biased by where the period falls between samples);
-//  4. divides by the multiple.
-// It costs three sums over the window and a few dozen table lookups on top of the table itself.
+//  4. divides by the multiple, keeping the first estimate if the result strayed more than a lag
+//     from it (a signal that hardly repeats).
+// It costs three sums over the rest of the block and a few dozen table lookups on top of the
+// table itself.
 
 #include "DetectPitch.h"
 

@@ -16,11 +16,7 @@ DeviceLists::DeviceLists(AudioRecorder& recorder, ChoiceList& devices, ChoiceLis
 
 bool DeviceLists::FillDeviceList()
 {
-    m_devices.clear();
-    m_deviceData.clear();
-    m_deviceNames.clear();
-    m_deviceSelection = -1;
-
+    clearDeviceList();
     const std::int16_t N = m_recorder.DeviceCount();
     if (N < 1)
         return false;
@@ -33,6 +29,14 @@ bool DeviceLists::FillDeviceList()
     SelectDeviceEntry(d);
     FillInputList();
     return true;
+}
+
+void DeviceLists::clearDeviceList()
+{
+    m_devices.clear();
+    m_deviceData.clear();
+    m_deviceNames.clear();
+    m_deviceSelection = -1;
 }
 
 void DeviceLists::probeDevices(std::int16_t N)
@@ -63,10 +67,7 @@ DeviceLists::Refresh DeviceLists::RefreshDeviceList()
         return Refresh::Filled;
     }
 
-    m_devices.clear();
-    m_deviceData.clear();
-    m_deviceNames.clear();
-    m_deviceSelection = -1;
+    clearDeviceList();
     const std::int16_t N = m_recorder.DeviceCount();
     if (N < 1) {
         m_inputs.clear();

@@ -45,6 +45,7 @@ public:
     std::string selectedDeviceName() const;
 
 private:
+    void clearDeviceList();
     // Lists every usable device of 0..N.
     void probeDevices(std::int16_t N);
     void DeviceChoice();

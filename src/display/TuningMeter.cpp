@@ -91,7 +91,9 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     }
     if (std::abs(m_needleCents - m_targetCents) < kSnapCents && !m_animation.isActive())
         m_needleCents = m_targetCents;
-    setAccessibleDescription(description);
+    // Assistive technology hears of a new description only when there is one.
+    if (description != before)
+        setAccessibleDescription(description);
     // The history has a new point; the rest repaints only if it changed.
     if (description != before || m_needleCents != needleBefore || wasDimmed)
         update();

@@ -19,8 +19,9 @@ int Module1::Main(int argc, char** argv)
 {
     // A logout or Ctrl+C from here on ends the program through the ordinary unload.
     SignalBridge::Install();
-    // --help and --version answer before anything needs a display, also on a plain console.
-    {
+    // --help and --version answer before anything needs a display, also on a plain console. A
+    // start without arguments, the usual one, skips this.
+    if (argc > 1) {
         QCoreApplication probe(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("corvale"));
         QCoreApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));

@@ -148,6 +148,13 @@ def conf_file(config):
     return os.path.join(config, "Corvale", "Corvale.conf")
 
 
+def write_conf(config, contents):
+    """Puts a settings file in place before the program starts, as a user or an older version left it."""
+    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
+    with open(conf_file(config), "wb" if isinstance(contents, bytes) else "w") as f:
+        f.write(contents)
+
+
 def pactl(*args):
     subprocess.run(["pactl", "-s", PULSE, *args], check=True, stdout=subprocess.DEVNULL)
 
@@ -299,23 +306,14 @@ def settings_survive_a_sigterm():
 
 def a_stored_period_of_40_is_rejected_before_the_window_shows():
     config = config_dir("forty")
-    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
-    with open(conf_file(config), "w") as f:
-        f.write("[Startup]\nrepeat_sec=40\n")
+    write_conf(config, "[Startup]\nrepeat_sec=40\n")
     run = Corvale(config)
     try:
-        def message_box():
-            for node in walk(run.app):
-                if node.getRoleName() == "label" and node.name == REPEAT_MESSAGE:
-                    return node
-            return None
-        label = wait_for(message_box, 10, "the repeat message")
+        label = wait_for(lambda: message_labelled(run.app, lambda text: text == REPEAT_MESSAGE), 10, "the repeat message")
         frame = find(run.app, "frame", "Corvale")
         check(frame is None or not frame.getState().contains(pyatspi.STATE_SHOWING),
               "the main window showed before the message")
-        dialog = label.parent
-        while dialog is not None and dialog.getRoleName() not in ("dialog", "alert", "frame"):
-            dialog = dialog.parent
+        dialog = dialog_of(label)
         check(dialog is not None and dialog.name == "Corvale", "the message box is not titled Corvale")
         click(find(dialog, "push button", "OK"))
         frame = run.frame()
@@ -360,10 +358,8 @@ def dialog_of(label):
 
 def a_garbage_settings_file_is_kept_and_the_defaults_used():
     config = config_dir("garbage")
-    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
     garbage = bytes(range(256)) * 8 + b"[Startup\nnoise_filter=\x00\xff\n"
-    with open(conf_file(config), "wb") as f:
-        f.write(garbage)
+    write_conf(config, garbage)
     run = Corvale(config)
     try:
         label = wait_for(lambda: message_labelled(run.app, lambda text: "could not read" in text), 10,
@@ -382,9 +378,7 @@ def a_garbage_settings_file_is_kept_and_the_defaults_used():
 
 def a_sigterm_while_a_startup_message_is_open_ends_the_program():
     config = config_dir("sigterm-at-start")
-    os.makedirs(os.path.join(config, "Corvale"), exist_ok=True)
-    with open(conf_file(config), "w") as f:
-        f.write("[Startup]\nrepeat_sec=40\nnoise_filter=1234\n")
+    write_conf(config, "[Startup]\nrepeat_sec=40\nnoise_filter=1234\n")
     run = Corvale(config)
     try:
         wait_for(lambda: message_labelled(run.app, lambda text: text == REPEAT_MESSAGE), 10, "the repeat message")
