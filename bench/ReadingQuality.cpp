@@ -1,25 +1,41 @@
-// How well the meter reads: for each open string, generated tones of every kind (sine, plucked,
-// Karplus-Strong, weak fundamental, weak odd partials) at detunings across -20..+20 cents, with a
-// faint noise floor, run block by block (100 ms) through the estimator, the precise reading and
-// the needle filter, and measured against each tone's true fundamental.
+// How well the meter reads, measured against each tone's partial 1 (the string's fundamental):
+// every block run through the same block handling as the live tuner (estimator, refined period,
+// partial 1) and the needle filter.
 //
-//   bias    mean error, cents
-//   jitter  block-to-block standard deviation within a tone, averaged over the tones, cents
-//   settle  from the pluck until the needle stays within 1 cent of its final value (median, max),
-//           over the same tones and over plucked tones that start 8 cents sharp and settle
-//           (a string hit hard), which are left out of the other columns
-//   octave  readings an octave or more off, per cent
+// Generated tones, per open string: every kind of the test tones (sine, plucked, Karplus-Strong,
+// weak fundamental, weak odd partials) and stiff strings (inharmonicity B = 1e-4, 5e-4, 1e-3),
+// at eight detunings, with a noise floor 60 dB down; then the hard cases: vibrato (+-10 cents at
+// 6 Hz), a peg turned (E2 gliding from -30 to 0 cents over 2 s), and plucks that start 8 cents
+// sharp. Then the recorded notes of every soundfont named on the command line (default: the
+// system's default-GM.sf2), each note of every tuning, judged against its own long Fourier
+// transform of partial 1.
+//
+//   bias      mean error of the blocks from 0.3 s after the pluck, cents
+//   jitter    block-to-block standard deviation within a tone, averaged over the tones, cents
+//   needle    the same for the needle from 0.5 s
+//   settle    from the pluck until the needle stays within 1 cent of partial 1 up to 1.5 s
+//             (median, max); later the generated tones fade towards the noise gate
+//   wrong     blocks from 0.3 s whose reading names another note than the string's, per cent
+//   partial1  blocks read from partial 1 itself (the rest fall back to the refined period)
 
-#include "DetectPitch.h"
+#include "BlockAnalyzer.h"
+#include "FluidSynthMidiOut.h"
+#include "FrequencySink.h"
 #include "GuitarTones.h"
+#include "MidiTones.h"
 #include "NeedleFilter.h"
-#include "PitchReading.h"
+#include "PartialOneTruth.h"
+#include "SampleSource.h"
+#include "Tuning.h"
 #include "TuningReading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,138 +44,284 @@ using namespace corvale;
 using namespace corvale::testing;
 
 constexpr std::size_t kBlock = 4410;
-constexpr double kSeconds = 2.0;
 
-struct Series {
-    double errorSum = 0.0;
-    int count = 0;
-    double jitterSum = 0.0;
-    int tones = 0;
-    int octaveOff = 0;
-
-    void addTone(const std::vector<double>& errors, int octaves)
+class Blocks : public SampleSource {
+public:
+    explicit Blocks(const std::vector<std::int16_t>& samples) : m_samples(samples) {}
+    std::vector<std::int16_t> GetSamples() override
     {
-        octaveOff += octaves;
-        if (errors.empty())
-            return;
-        double mean = 0.0;
-        for (const double e : errors)
-            mean += e;
-        mean /= static_cast<double>(errors.size());
-        double variance = 0.0;
-        for (const double e : errors)
-            variance += (e - mean) * (e - mean);
-        errorSum += mean * static_cast<double>(errors.size());
-        count += static_cast<int>(errors.size());
-        jitterSum += std::sqrt(variance / static_cast<double>(errors.size()));
-        ++tones;
+        std::vector<std::int16_t> block(m_samples.begin() + static_cast<std::ptrdiff_t>(m_at),
+                                        m_samples.begin() + static_cast<std::ptrdiff_t>(m_at + kBlock));
+        m_at += kBlock;
+        return block;
     }
-    double bias() const { return count ? errorSum / count : 0.0; }
-    double jitter() const { return tones ? jitterSum / tones : 0.0; }
-    double octavePercent() const { return count + octaveOff ? 100.0 * octaveOff / (count + octaveOff) : 0.0; }
+    bool more() const { return m_at + kBlock <= m_samples.size(); }
+    std::size_t at() const { return m_at; }
+
+private:
+    const std::vector<std::int16_t>& m_samples;
+    std::size_t m_at = 0;
 };
 
-// From the pluck until the needle stays within 1 cent of its final value; the block that brings
-// it in is read at the end of that block.
-double settleSeconds(const std::vector<double>& needle)
+struct Discard : FrequencySink {
+    void ShowFrequency(float) override {}
+};
+
+struct BlockRead {
+    double seconds = 0.0; // the block's end
+    double readingHz = 0.0;
+    double truthHz = 0.0;
+    double needleCents = 0.0; // against the truth's note, cents
+    int note = 0;
+    bool partialOne = false;
+};
+
+// Every block of `samples` through the block handling and the needle; `truth(first, count)` is
+// partial 1's frequency over those samples.
+std::vector<BlockRead> readAll(const std::vector<std::int16_t>& samples, const std::function<double(std::size_t)>& truth)
 {
-    const double final = needle.back();
-    std::size_t settled = 0;
-    for (std::size_t i = 0; i < needle.size(); ++i) {
-        if (std::abs(needle[i] - final) > 1.0)
-            settled = i + 1;
+    Blocks source(samples);
+    Discard sink;
+    BlockAnalyzer analyzer(source, sink, {});
+    analyzer.setNoiseLevel(500);
+    NeedleFilter filter;
+    std::vector<BlockRead> reads;
+    while (source.more()) {
+        const std::size_t first = source.at();
+        const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+        if (outcome.source == ReadingSource::None)
+            continue;
+        BlockRead r;
+        r.seconds = static_cast<double>(first + kBlock) / 44100.0;
+        r.readingHz = outcome.readingHz;
+        r.truthHz = truth(first);
+        r.partialOne = outcome.source == ReadingSource::PartialOne;
+        const TuningReading reading = ReadingFor(outcome.readingHz, 440.0);
+        r.note = reading.midiNote;
+        const double needle = filter.add(reading.midiNote, reading.cents);
+        // The needle's deviation as a frequency, against the truth.
+        const double needleHz = 440.0 * std::pow(2.0, (reading.midiNote - 69 + needle / 100.0) / 12.0);
+        r.needleCents = centsBetween(needleHz, r.truthHz);
+        reads.push_back(r);
     }
-    return 0.1 * static_cast<double>(settled + 1);
+    return reads;
+}
+
+struct Tally {
+    double errorSum = 0.0, needleSum = 0.0;
+    int count = 0, needleCount = 0, wrong = 0, steady = 0, partialOne = 0;
+    double jitterSum = 0.0, needleJitterSum = 0.0;
+    int tones = 0, needleTones = 0;
+    std::vector<double> settles;
+
+    static double sd(const std::vector<double>& v)
+    {
+        double mean = 0.0;
+        for (double e : v)
+            mean += e;
+        mean /= static_cast<double>(v.size());
+        double var = 0.0;
+        for (double e : v)
+            var += (e - mean) * (e - mean);
+        return std::sqrt(var / static_cast<double>(v.size()));
+    }
+
+    void add(const std::vector<BlockRead>& reads, int note)
+    {
+        std::vector<double> errors, needles;
+        std::size_t unsettled = 0;
+        bool any = false;
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            const BlockRead& r = reads[i];
+            if (r.seconds <= 1.5 && (std::abs(r.needleCents) > 1.0 || r.note != note))
+                unsettled = i + 1;
+            any = true;
+            if (r.seconds < 0.3 + 0.1)
+                continue;
+            ++steady;
+            if (r.note != note) {
+                ++wrong;
+                continue;
+            }
+            partialOne += r.partialOne;
+            errors.push_back(centsBetween(r.readingHz, r.truthHz));
+            if (r.seconds >= 0.5 + 0.1)
+                needles.push_back(r.needleCents);
+        }
+        if (any)
+            settles.push_back(unsettled < reads.size() ? (unsettled == 0 ? reads[0].seconds : reads[unsettled].seconds)
+                                                       : reads.back().seconds);
+        for (double e : errors)
+            errorSum += e;
+        count += static_cast<int>(errors.size());
+        for (double e : needles)
+            needleSum += e;
+        needleCount += static_cast<int>(needles.size());
+        if (errors.size() > 1) {
+            jitterSum += sd(errors);
+            ++tones;
+        }
+        if (needles.size() > 1) {
+            needleJitterSum += sd(needles);
+            ++needleTones;
+        }
+    }
+    void print(const char* name) const
+    {
+        std::vector<double> s = settles;
+        std::sort(s.begin(), s.end());
+        std::printf("%-14s | %+7.3f %6.3f | %+7.3f %6.3f | %4.2f s / %4.2f s | %5.2f %% | %5.1f %%\n", name,
+                    count ? errorSum / count : 0.0, tones ? jitterSum / tones : 0.0,
+                    needleCount ? needleSum / needleCount : 0.0, needleTones ? needleJitterSum / needleTones : 0.0,
+                    s.empty() ? 0.0 : s[s.size() / 2], s.empty() ? 0.0 : s.back(), steady ? 100.0 * wrong / steady : 0.0,
+                    steady ? 100.0 * partialOne / steady : 0.0);
+    }
+};
+
+void header(const char* title)
+{
+    std::printf("\n%s\n%-14s | %-14s | %-14s | %-17s | %-7s | %s\n", title, "", "reading: bias jitter",
+                "needle: bias jitter", "settle med/max", "wrong", "partial1");
+}
+
+void addNoise(std::vector<std::int16_t>& samples, std::uint32_t seed)
+{
+    std::mt19937 noise(seed);
+    std::normal_distribution<double> floor(0.0, 12.0); // about -60 dB under the peak
+    for (auto& s : samples)
+        s = toneSample(s + floor(noise));
+}
+
+void generated()
+{
+    header("Generated tones (against partial 1)");
+    const ToneKind kinds[] = {ToneKind::Sine, ToneKind::Plucked, ToneKind::KarplusStrong, ToneKind::WeakFundamental,
+                              ToneKind::WeakOddPartials};
+    const double detunings[] = {-19.7, -11.3, -4.1, 0.0, 1.94, 7.6, 13.2, 19.5};
+    Tally all;
+    for (const OpenString& string : kOpenStrings) {
+        Tally tally;
+        std::uint32_t seed = 100u + static_cast<std::uint32_t>(string.midiNote);
+        for (const ToneKind kind : kinds) {
+            for (const double cents : detunings) {
+                Tone tone = makeTone(kind, equalTemperedHz(string.midiNote, cents), 2.0, ++seed);
+                addNoise(tone.samples, seed);
+                const auto reads = readAll(tone.samples, [&](std::size_t) { return tone.fundamentalHz; });
+                tally.add(reads, string.midiNote);
+                all.add(reads, string.midiNote);
+            }
+        }
+        for (const double b : {1e-4, 5e-4, 1e-3}) {
+            for (const double cents : detunings) {
+                StringTone tone = stringTone(equalTemperedHz(string.midiNote, cents), 2.0, ++seed, {.inharmonicity = b});
+                addNoise(tone.samples, seed);
+                const auto reads = readAll(tone.samples, [&](std::size_t first) { return tone.meanHz(first, kBlock); });
+                tally.add(reads, string.midiNote);
+                all.add(reads, string.midiNote);
+            }
+        }
+        tally.print(string.name);
+    }
+    all.print("all");
+}
+
+void hardCases()
+{
+    std::printf("\nHard cases\n");
+    // Vibrato: the reading against each block's own mean pitch.
+    for (const OpenString& string : kOpenStrings) {
+        const StringTone tone = stringTone(equalTemperedHz(string.midiNote), 3.0, 7u, {.inharmonicity = 1e-4, .vibratoCents = 10.0});
+        const auto reads = readAll(tone.samples, [&](std::size_t first) { return tone.meanHz(first, kBlock); });
+        std::vector<double> errors;
+        for (const BlockRead& r : reads) {
+            if (r.seconds >= 0.4)
+                errors.push_back(centsBetween(r.readingHz, r.truthHz));
+        }
+        double worst = 0.0;
+        for (double e : errors)
+            worst = std::max(worst, std::abs(e));
+        std::printf("vibrato +-10 c at 6 Hz, %-3s: reading minus block mean: spread %.2f c, worst %.2f c\n", string.name,
+                    Tally::sd(errors), worst);
+    }
+    // A peg turned: E2 from -30 cents to 0 over 2 s, then held.
+    {
+        const double e2 = equalTemperedHz(40);
+        const StringTone glide = stringTone(
+            e2, 3.5, 9u, {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .glideSeconds = 2.0, .startCents = -30.0});
+        const auto reads = readAll(glide.samples, [&](std::size_t first) { return glide.meanHz(first, kBlock); });
+        double worst = 0.0, within = 0.0;
+        for (const BlockRead& r : reads) {
+            if (r.seconds >= 0.5)
+                worst = std::max(worst, std::abs(r.needleCents));
+            if (std::abs(r.needleCents) > 1.0)
+                within = r.seconds + 0.1;
+        }
+        std::printf("peg turned, E2 -30 -> 0 c over 2 s, then held: needle off by at most %.2f c from 0.5 s on; "
+                    "within 1 c to stay %.2f s after the glide began\n",
+                    worst, within);
+    }
+    // Plucks that start 8 cents sharp and settle.
+    std::vector<double> settles;
+    for (const OpenString& string : kOpenStrings) {
+        for (const double cents : {-11.3, 0.0, 7.6}) {
+            const Tone tone = additiveTone(equalTemperedHz(string.midiNote, cents), 2.0, 50u + string.midiNote, 0.0, 0.0, 8.0);
+            const auto reads = readAll(tone.samples, [&](std::size_t) { return tone.fundamentalHz; });
+            std::size_t unsettled = 0;
+            for (std::size_t i = 0; i < reads.size(); ++i) {
+                if (std::abs(reads[i].needleCents) > 1.0)
+                    unsettled = i + 1;
+            }
+            settles.push_back(unsettled < reads.size() ? reads[unsettled].seconds : 2.0);
+        }
+    }
+    std::sort(settles.begin(), settles.end());
+    std::printf("plucks 8 c sharp: needle within 1 c of partial 1 after %.2f s (median), %.2f s (max)\n",
+                settles[settles.size() / 2], settles.back());
+}
+
+void recorded(const std::string& soundfont)
+{
+    std::set<int> notes;
+    for (const Tuning& tuning : Tuning::all())
+        notes.insert(tuning.notes.begin(), tuning.notes.end());
+    header(("Recorded notes of " + soundfont + " (each note of every tuning, against its own partial 1)").c_str());
+    Tally all;
+    for (const int note : notes) {
+        FluidSynthMidiOut synth(soundfont, FluidSynthMidiOut::Output::Offline, nullptr, MidiTones::kGuitarProgram);
+        MidiTones tones(synth);
+        tones.OpenMidiOut();
+        if (!tones.hMidiPlay()) {
+            std::printf("cannot open %s: %s\n", soundfont.c_str(), synth.lastError().c_str());
+            return;
+        }
+        tones.SendMidiOut(MidiTones::kNoteOn, static_cast<std::int16_t>(note), MidiTones::kVelocity);
+        const std::vector<std::int16_t> samples = synth.render(44100 * 3);
+        tones.CloseMidiOut();
+        const std::span<const std::int16_t> steady(samples.data() + 13230, samples.size() - 13230);
+        const double truth = spectralPeakHz(steady, equalTemperedHz(note));
+        const auto reads = readAll(samples, [&](std::size_t) { return truth; });
+        Tally one;
+        one.add(reads, note);
+        all.add(reads, note);
+        one.print(ReadingFor(static_cast<float>(truth), 440.0).noteName.append(std::to_string(note / 12 - 1)).c_str());
+    }
+    all.print("all");
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    const ToneKind kinds[] = {ToneKind::Sine, ToneKind::Plucked, ToneKind::KarplusStrong, ToneKind::WeakFundamental,
-                              ToneKind::WeakOddPartials};
-    const double detunings[] = {-19.7, -11.3, -4.1, 0.0, 1.94, 7.6, 13.2, 19.5};
-
-    std::printf("%-6s | %-21s | %-21s | %-21s | %-15s | %s\n", "string", "exact: bias jitter", "refined: bias jitter",
-                "needle: bias jitter", "settle med/max", "octave exact/refined");
-    std::printf("-------+-----------------------+-----------------------+-----------------------+-----------------+--------------------\n");
-    Series allExact, allRefined, allNeedle;
-    std::vector<double> allSettles;
-    for (const OpenString& string : kOpenStrings) {
-        Series exact, refined, needle;
-        std::vector<double> settles;
-        std::uint32_t seed = 100u + static_cast<std::uint32_t>(string.midiNote);
-        for (const ToneKind kind : kinds) {
-            for (const double cents : detunings) {
-                Tone tone = makeTone(kind, equalTemperedHz(string.midiNote, cents), kSeconds, ++seed);
-                std::mt19937 noise(seed);
-                std::normal_distribution<double> floor(0.0, 12.0); // about -60 dB under the peak
-                for (auto& s : tone.samples)
-                    s = toneSample(s + floor(noise));
-
-                std::vector<double> exactErrors, refinedErrors, needleValues, needleErrors;
-                int exactOctaves = 0, refinedOctaves = 0;
-                NeedleFilter filter;
-                const double truthCents = ReadingFor(static_cast<float>(tone.fundamentalHz), 440.0).cents;
-                for (std::size_t at = 0; at + kBlock <= tone.samples.size(); at += kBlock) {
-                    const std::span<const std::int16_t> block(tone.samples.data() + at, kBlock);
-                    const PitchReading r = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
-                    if (r.estimatorHz <= 0.0f)
-                        continue;
-                    const double e = centsBetween(r.estimatorHz, tone.fundamentalHz);
-                    const double f = centsBetween(r.refinedHz, tone.fundamentalHz);
-                    std::abs(e) >= 600.0 ? ++exactOctaves : (exactErrors.push_back(e), 0);
-                    std::abs(f) >= 600.0 ? ++refinedOctaves : (refinedErrors.push_back(f), 0);
-                    const TuningReading reading = ReadingFor(r.refinedHz, 440.0);
-                    if (reading.midiNote != string.midiNote)
-                        continue;
-                    needleValues.push_back(filter.add(reading.midiNote, reading.cents));
-                }
-                exact.addTone(exactErrors, exactOctaves);
-                refined.addTone(refinedErrors, refinedOctaves);
-                // The needle on the held note, after half a second.
-                for (std::size_t i = 5; i < needleValues.size(); ++i)
-                    needleErrors.push_back(needleValues[i] - truthCents);
-                needle.addTone(needleErrors, 0);
-                if (!needleValues.empty())
-                    settles.push_back(settleSeconds(needleValues));
-            }
-        }
-        for (const double cents : detunings) {
-            const Tone tone = additiveTone(equalTemperedHz(string.midiNote, cents), kSeconds, ++seed, 0.0, 0.0, 8.0);
-            NeedleFilter filter;
-            std::vector<double> needleValues;
-            for (std::size_t at = 0; at + kBlock <= tone.samples.size(); at += kBlock) {
-                const std::span<const std::int16_t> block(tone.samples.data() + at, kBlock);
-                const PitchReading r = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
-                if (r.refinedHz <= 0.0f)
-                    continue;
-                const TuningReading reading = ReadingFor(r.refinedHz, 440.0);
-                needleValues.push_back(filter.add(reading.midiNote, reading.cents));
-            }
-            settles.push_back(settleSeconds(needleValues));
-        }
-        std::sort(settles.begin(), settles.end());
-        const double median = settles.empty() ? 0.0 : settles[settles.size() / 2];
-        const double worst = settles.empty() ? 0.0 : settles.back();
-        std::printf("%-6s | %+9.3f %9.3f   | %+9.3f %9.3f   | %+9.3f %9.3f   | %5.1f s / %4.1f s | %5.1f %% / %4.1f %%\n",
-                    string.name, exact.bias(), exact.jitter(), refined.bias(), refined.jitter(), needle.bias(),
-                    needle.jitter(), median, worst, exact.octavePercent(), refined.octavePercent());
-        for (Series* s : {&allExact, &allRefined, &allNeedle}) {
-            const Series& from = s == &allExact ? exact : s == &allRefined ? refined : needle;
-            s->errorSum += from.errorSum;
-            s->count += from.count;
-            s->jitterSum += from.jitterSum;
-            s->tones += from.tones;
-            s->octaveOff += from.octaveOff;
-        }
-        allSettles.insert(allSettles.end(), settles.begin(), settles.end());
-    }
-    std::sort(allSettles.begin(), allSettles.end());
-    std::printf("all    | %+9.3f %9.3f   | %+9.3f %9.3f   | %+9.3f %9.3f   | %5.1f s / %4.1f s | %5.1f %% / %4.1f %%\n",
-                allExact.bias(), allExact.jitter(), allRefined.bias(), allRefined.jitter(), allNeedle.bias(),
-                allNeedle.jitter(), allSettles[allSettles.size() / 2], allSettles.back(), allExact.octavePercent(),
-                allRefined.octavePercent());
-    std::printf("goal   |                       | |bias| <= 0.1, jitter <= 0.3 (refined and needle) | settle <= 0.5 s | no octave errors\n");
+    generated();
+    hardCases();
+    std::vector<std::string> soundfonts;
+    for (int i = 1; i < argc; ++i)
+        soundfonts.emplace_back(argv[i]);
+    if (soundfonts.empty())
+        soundfonts.emplace_back(CORVALE_SOUNDFONT);
+    for (const std::string& soundfont : soundfonts)
+        recorded(soundfont);
+    std::printf("\ngoal: |bias| <= 0.5 c from 0.3 s (partial 1), needle jitter <= 0.3 c, settle <= 0.5 s, no wrong note,\n"
+                "vibrato spread <= 1 c, a peg turned at 15 c/s followed within 2 c\n");
     return 0;
 }

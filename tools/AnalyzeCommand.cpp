@@ -41,10 +41,14 @@ constexpr const char* kHelp =
     "  gate       1 when the noise gate opened\n"
     "  frequency  the estimator's frequency in Hz, 0 when it found none\n"
     "  reading    (with --reading) the value the meter is handed, 0 where it is not called\n"
+    "  source     (with --reading) where that value came from: partial1 (the string's partial 1,\n"
+    "             measured on its own), period (the refined period: partial 1 too weak to\n"
+    "             measure), estimator (the estimator's note stood against the refinement);\n"
+    "             empty where the meter is not called\n"
     "\n"
     "  --noise-level L    the noise gate's level, -32768 to 32767 (default 500)\n"
     "  --block-samples B  samples per block (default 4410, 100 ms)\n"
-    "  --reading          add the reading column\n"
+    "  --reading          add the reading and source columns\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 when every block was analysed and written, 2 otherwise (with a message).\n";
@@ -126,13 +130,13 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     BlockAnalyzer analyzer(source, meter, {});
     analyzer.setNoiseLevel(static_cast<std::int16_t>(noiseLevel));
 
-    out << (withReading ? "block,gate,frequency,reading\n" : "block,gate,frequency\n");
+    out << (withReading ? "block,gate,frequency,reading,source\n" : "block,gate,frequency\n");
     while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
         const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
         out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ','
             << formatFrequency(outcome.frequencyHz);
         if (withReading)
-            out << ',' << formatFrequency(outcome.readingHz);
+            out << ',' << formatFrequency(outcome.readingHz) << ',' << ReadingSourceName(outcome.source);
         out << '\n';
     }
     out.flush();

@@ -7,10 +7,32 @@
 #include "SignalAboveNoise.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
 namespace corvale {
+
+namespace {
+
+// Two values further apart than this name different notes.
+constexpr double kSameNoteCents = 50.0;
+// Partial 1 of a note that is there stands at least this far above nothing at all: an octave or
+// a twelfth below a real string, the window sees only the noise floor.
+constexpr double kPresentDb = -45.0;
+
+} // namespace
+
+const char* ReadingSourceName(ReadingSource source)
+{
+    switch (source) {
+    case ReadingSource::None: return "";
+    case ReadingSource::Estimator: return "estimator";
+    case ReadingSource::PartialOne: return "partial1";
+    case ReadingSource::Period: return "period";
+    }
+    return "";
+}
 
 BlockAnalyzer::BlockAnalyzer(SampleSource& source, FrequencySink& meter, StatusText statusText)
     : m_source(source)
@@ -31,28 +53,62 @@ BlockOutcome BlockAnalyzer::REC_EndArrayRecord(std::int32_t /*nBlock*/)
     outcome.blockNumber = m_blockCount;
 
     const std::vector<std::int16_t> block = m_source.GetSamples();
+    analyse(block, outcome);
+    // Every block is kept, read or not, so that the tracker joins only blocks that follow each
+    // other.
+    m_tracker.keep(block);
+    // The meter is called exactly for the blocks where the estimator found a pitch.
+    if (outcome.frequencyHz > 0.0f)
+        m_meter.ShowFrequency(outcome.readingHz);
+    else
+        outcome.source = ReadingSource::None;
+    return outcome;
+}
+
+void BlockAnalyzer::analyse(std::span<const std::int16_t> block, BlockOutcome& outcome)
+{
     if (block.size() <= 1)
-        return outcome;
+        return;
     if (!SignalAboveNoise(block, m_noiseLevel))
-        return outcome;
+        return;
     outcome.gateOpen = true;
 
     // The estimator reads 2N + 1 samples; a shorter block cannot be analysed.
     if (block.size() < 2 * static_cast<std::size_t>(kWindowLength) + 1)
-        return outcome;
+        return;
 
-    if (m_preciseReading) {
-        const PitchReading reading = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
-        outcome.frequencyHz = reading.estimatorHz;
-        outcome.readingHz = reading.refinedHz;
-    } else {
+    if (!m_preciseReading) {
         outcome.frequencyHz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
         outcome.readingHz = outcome.frequencyHz;
+        outcome.source = ReadingSource::Estimator;
+        return;
     }
-    // The meter is called exactly for the blocks where the estimator found a pitch.
-    if (outcome.frequencyHz > 0.0f)
-        m_meter.ShowFrequency(outcome.readingHz);
-    return outcome;
+    const PitchReading reading = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
+    outcome.frequencyHz = reading.estimatorHz;
+    if (!(reading.estimatorHz > 0.0f))
+        return;
+
+    // The refinement's guards can move the reading to another note; the spectrum decides which
+    // one is there. A string has energy at its own partial 1 and none an octave or a twelfth
+    // below it, so the lower candidate stands if its partial 1 is present.
+    double seedHz = reading.refinedHz;
+    ReadingSource source = ReadingSource::Period;
+    const double apart = 1200.0 * std::log2(static_cast<double>(reading.refinedHz) / reading.estimatorHz);
+    if (std::abs(apart) > kSameNoteCents) {
+        const double lower = std::min<double>(reading.refinedHz, reading.estimatorHz);
+        const double higher = std::max<double>(reading.refinedHz, reading.estimatorHz);
+        seedHz = m_tracker.levelDb(block, lower, kEstimatorSampleRate) >= kPresentDb ? lower : higher;
+        if (seedHz != static_cast<double>(reading.refinedHz))
+            source = ReadingSource::Estimator;
+    }
+    const FundamentalMeasurement partial = m_tracker.measure(block, seedHz, kEstimatorSampleRate);
+    if (partial.measured) {
+        outcome.readingHz = static_cast<float>(partial.frequencyHz);
+        outcome.source = ReadingSource::PartialOne;
+    } else {
+        outcome.readingHz = static_cast<float>(seedHz);
+        outcome.source = source;
+    }
 }
 
 void BlockAnalyzer::Slider1Change(std::int32_t sliderPosition)

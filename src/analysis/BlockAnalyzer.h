@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FundamentalTracker.h"
+
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace corvale {
@@ -9,19 +12,33 @@ namespace corvale {
 class FrequencySink;
 class SampleSource;
 
+// Where the value handed to the meter came from.
+enum class ReadingSource {
+    None,       // the meter was not called
+    Estimator,  // the estimator's own value (the precise reading off)
+    PartialOne, // partial 1 measured on its own
+    Period,     // the refined period: partial 1 too weak to measure
+};
+
+// "partial1", "period", "estimator", or "" for None.
+const char* ReadingSourceName(ReadingSource source);
+
 // What became of one block, for the offline analyser and the tests.
 struct BlockOutcome {
     std::int32_t blockNumber = 0;
     bool gateOpen = false;
     float frequencyHz = 0.0f; // the estimator's result, 0 when it found no pitch or did not run
     float readingHz = 0.0f;   // the value handed to the meter, 0 when it was not called
+    ReadingSource source = ReadingSource::None;
 };
 
 // Handles every completed block: counts it in the status text, fetches it, gates it against the
 // noise level and hands a positive pitch estimate to the meter. Owns the noise level that the
 // noise-filter slider sets. With the precise reading on (the default), the meter is handed the
-// refined reading of the block rather than the estimator's own value; which blocks reach the
-// meter does not change.
+// frequency of the string's partial 1, measured over the block and seeded by the refined period,
+// or the refined period itself where partial 1 is too weak to measure; which blocks reach the
+// meter does not change. Where the refined period names another note than the estimator, the
+// spectrum decides: the lower of the two stands if its partial 1 is there, else the higher.
 class BlockAnalyzer {
 public:
     using StatusText = std::function<void(const std::string&)>;
@@ -45,12 +62,15 @@ public:
     void setBlockCount(std::int32_t count) { m_blockCount = count; }
 
 private:
+    void analyse(std::span<const std::int16_t> block, BlockOutcome& outcome);
+
     SampleSource& m_source;
     FrequencySink& m_meter;
     StatusText m_statusText;
     std::int32_t m_blockCount = 0;
     std::int16_t m_noiseLevel = 0;
     bool m_preciseReading = true;
+    FundamentalTracker m_tracker;
 };
 
 } // namespace corvale

@@ -1,8 +1,22 @@
 #include "NeedleFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvale {
+
+namespace {
+
+// A reading this far from the window's median (cents), and beyond four times the window's
+// median absolute deviation, is a wild block.
+constexpr double kWildCents = 1.5;
+// The slope must stand this many standard errors clear of zero to count as movement.
+constexpr double kMovingErrors = 3.0;
+// Slower than a cent a second (a tenth of a cent a block) the pitch is held, not moving: the
+// mean steadies it better than the line's end.
+constexpr double kMovingCentsPerBlock = 0.1;
+
+} // namespace
 
 void NeedleFilter::reset()
 {
@@ -24,16 +38,54 @@ double NeedleFilter::add(int midiNote, double cents)
     ++m_readings;
 
     const std::size_t used = std::min(m_count, std::max<std::size_t>(3, (m_readings + 1) / 2));
-    std::array<double, kWindow> sorted{};
+    // Oldest first; x counts blocks back from the newest (0).
+    std::array<double, kWindow> values{};
     for (std::size_t i = 0; i < used; ++i)
-        sorted[i] = m_recent[(m_next + kWindow - 1 - i) % kWindow];
+        values[i] = m_recent[(m_next + kWindow - used + i) % kWindow];
+
+    std::array<double, kWindow> sorted = values;
     std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(used));
-    // A small window shows its median; from six readings on, the middle third, averaged.
-    const std::size_t dropped = used <= 5 ? (used - 1) / 2 : used / 3;
-    double sum = 0.0;
-    for (std::size_t i = dropped; i < used - dropped; ++i)
-        sum += sorted[i];
-    return sum / static_cast<double>(used - 2 * dropped);
+    const double median = used % 2 ? sorted[used / 2] : 0.5 * (sorted[used / 2 - 1] + sorted[used / 2]);
+    std::array<double, kWindow> deviations{};
+    for (std::size_t i = 0; i < used; ++i)
+        deviations[i] = std::abs(values[i] - median);
+    std::array<double, kWindow> sortedDeviations = deviations;
+    std::sort(sortedDeviations.begin(), sortedDeviations.begin() + static_cast<std::ptrdiff_t>(used));
+    const double limit = std::max(kWildCents, 4.0 * sortedDeviations[used / 2]);
+
+    double n = 0.0, sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (deviations[i] > limit)
+            continue;
+        const double x = static_cast<double>(i) - static_cast<double>(used - 1);
+        n += 1.0;
+        sx += x;
+        sy += values[i];
+        sxx += x * x;
+        sxy += x * values[i];
+    }
+    if (n < 1.0)
+        return median;
+    const double mean = sy / n;
+    if (n < 3.0)
+        return mean;
+    const double spread = sxx - sx * sx / n;
+    if (!(spread > 0.0))
+        return mean;
+    const double slope = (sxy - sx * sy / n) / spread;
+    const double intercept = mean - slope * sx / n; // the line at x = 0, the newest reading
+    double residuals = 0.0;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (deviations[i] > limit)
+            continue;
+        const double x = static_cast<double>(i) - static_cast<double>(used - 1);
+        const double r = values[i] - (intercept + slope * x);
+        residuals += r * r;
+    }
+    const double slopeError = std::sqrt(residuals / std::max(1.0, n - 2.0) / spread);
+    if (std::abs(slope) > kMovingErrors * slopeError && std::abs(slope) >= kMovingCentsPerBlock)
+        return intercept;
+    return mean;
 }
 
 } // namespace corvale

@@ -181,6 +181,70 @@ inline Tone makeTone(ToneKind kind, double hz, double seconds, std::uint32_t see
     return {};
 }
 
+// A plucked string as a real one is: stiff, so that partial h sounds at h f1 sqrt((1 + B h^2) /
+// (1 + B)) times partial 1's frequency f1, and played by a hand that may add vibrato (cents of
+// depth at a rate) or turn the peg (a glide in cents per second from `startCents`). Partial 1's
+// instantaneous frequency is kept sample by sample: the truth of a block is its mean over the
+// block's samples.
+struct StringTone {
+    std::vector<std::int16_t> samples;
+    std::vector<double> partialOneHz; // instantaneous, per sample
+
+    double meanHz(std::size_t first, std::size_t count) const
+    {
+        double sum = 0.0;
+        for (std::size_t i = first; i < first + count; ++i)
+            sum += partialOneHz[i];
+        return sum / static_cast<double>(count);
+    }
+};
+
+struct StringPlay {
+    double inharmonicity = 0.0; // B
+    double vibratoCents = 0.0;  // depth, either side
+    double vibratoHz = 6.0;
+    double glideCentsPerSecond = 0.0;
+    double glideSeconds = 1e9; // the glide stops there and the pitch is held
+    double startCents = 0.0;
+    double fundamentalGainDb = 0.0; // partial 1 against the usual 1/h
+    double peak = 12000.0;
+};
+
+inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t seed, const StringPlay& play,
+                             double rate = 44100.0)
+{
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
+    constexpr int kPartials = 16;
+    std::array<double, kPartials + 1> amplitude{}, phases{}, decayPerSecond{}, stretch{};
+    double sum = 0.0;
+    for (int h = 1; h <= kPartials; ++h) {
+        amplitude[h] = (h == 1 ? std::pow(10.0, play.fundamentalGainDb / 20.0) : 1.0) / h;
+        phases[h] = phase(generator);
+        decayPerSecond[h] = 0.6 + 0.35 * h;
+        stretch[h] = h * std::sqrt((1.0 + play.inharmonicity * h * h) / (1.0 + play.inharmonicity));
+        sum += amplitude[h];
+    }
+    StringTone tone;
+    const auto count = static_cast<std::size_t>(seconds * rate);
+    tone.samples.resize(count);
+    tone.partialOneHz.resize(count);
+    double cycles = 0.0; // of partial 1
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double cents = play.startCents + play.glideCentsPerSecond * std::min(t, play.glideSeconds)
+                             + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t);
+        const double hz = partialOneHz * std::pow(2.0, cents / 1200.0);
+        tone.partialOneHz[i] = hz;
+        double v = 0.0;
+        for (int h = 1; h <= kPartials && stretch[h] * hz < rate / 2.0; ++h)
+            v += amplitude[h] * std::exp(-decayPerSecond[h] * t) * std::sin(2.0 * std::numbers::pi * stretch[h] * cycles + phases[h]);
+        tone.samples[i] = toneSample(play.peak * v / sum);
+        cycles += hz / rate;
+    }
+    return tone;
+}
+
 // Cents from `truthHz` to `hz`.
 inline double centsBetween(double hz, double truthHz)
 {

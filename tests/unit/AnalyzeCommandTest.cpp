@@ -168,10 +168,14 @@ TEST_F(AnalyzeCommandTest, TheReadingColumnHoldsWhatTheMeterIsHanded)
     ASSERT_EQ(run({"--reading", path}), 0) << err.str();
     const auto lines = outputLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "block,gate,frequency,reading");
+    EXPECT_EQ(lines[0], "block,gate,frequency,reading,source");
     EXPECT_EQ(lines[1].rfind("1,1,327.88104,", 0), 0u) << lines[1];
-    EXPECT_NEAR(std::stof(lines[1].substr(lines[1].rfind(',') + 1)), 329.63f, 0.01f);
-    EXPECT_EQ(lines[2], "2,0,0,0");
+    const std::string reading = lines[1].substr(std::string("1,1,327.88104,").size());
+    EXPECT_NEAR(std::stof(reading), 329.63f, 0.01f);
+    // The first block has no block before it to lend its first window half a window: partial 1
+    // is still measured, inside the block.
+    EXPECT_EQ(reading.substr(reading.find(',') + 1), "partial1");
+    EXPECT_EQ(lines[2], "2,0,0,0,");
 }
 
 struct DamagedCase {

@@ -4,6 +4,7 @@
 #include "DetectPitch.h"
 #include "FluidSynthMidiOut.h"
 #include "MidiTones.h"
+#include "PartialOneTruth.h"
 #include "PitchReading.h"
 #include "SoundfontSubset.h"
 #include "TuningReading.h"
@@ -59,45 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Strings, Notes,
                                            NoteCase{"HighE", 64, "E4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The fundamental of a long steady stretch, measured independently of the estimator: the peak of
-// its Hann-windowed spectrum (a zero-padded Fourier transform, evaluated directly on a fine grid)
-// within 40 cents of `nearHz`.
-double spectralPeakHz(const std::vector<std::int16_t>& x, double nearHz, double rate = 44100.0)
-{
-    const std::size_t n = x.size();
-    std::vector<double> windowed(n);
-    for (std::size_t i = 0; i < n; ++i)
-        windowed[i] = x[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1)));
-    auto magnitude = [&](double hz) {
-        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
-        std::complex<double> turn = 1.0, sum = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            sum += windowed[i] * turn;
-            turn *= step;
-            if (i % 1024 == 0)
-                turn /= std::abs(turn);
-        }
-        return std::abs(sum);
-    };
-    double best = nearHz;
-    double span = nearHz * 0.0234; // 40 cents
-    for (const int points : {161, 81, 81}) {
-        double bestMagnitude = -1.0;
-        const double from = best - span;
-        const double step = 2.0 * span / (points - 1);
-        for (int k = 0; k < points; ++k) {
-            const double hz = from + k * step;
-            const double m = magnitude(hz);
-            if (m > bestMagnitude) {
-                bestMagnitude = m;
-                best = hz;
-            }
-        }
-        span = 2.0 * step;
-    }
-    return best;
-}
-
 // The precise reading of every block of a held note agrees with the note's spectrum. The
 // soundfont's samples are tuned a few cents off equal temperament, so the truth is measured.
 TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
@@ -112,7 +74,7 @@ TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
     tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, 0);
     tones.CloseMidiOut();
 
-    const double truth = spectralPeakHz(steady, 440.0 * std::pow(2.0, (GetParam().note - 69) / 12.0));
+    const double truth = testing::spectralPeakHz(steady, 440.0 * std::pow(2.0, (GetParam().note - 69) / 12.0));
     int readings = 0;
     for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
         const std::span<const std::int16_t> block(steady.data() + at, 4410);

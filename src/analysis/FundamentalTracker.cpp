@@ -1,0 +1,268 @@
+#include "FundamentalTracker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace corvale {
+
+namespace {
+
+constexpr std::size_t kLanes = 16;
+// Phases taken across the block: five places leave one degree of freedom over the cubic.
+constexpr int kPlaces = 6;
+// The cubic's phase advance is trusted only near the seed: further off, the seed named another
+// partial or the phases did not unwrap.
+constexpr double kMaxCentsFromSeed = 40.0;
+// Over this many radians of misfit the phases do not belong to one partial.
+constexpr double kMaxMisfitRadians = 0.25;
+// Phases that bend with a vibrato lie further than this from the best quadratic, and the cubic
+// fits them that many times better; noise alone fits both alike.
+constexpr double kQuadraticMisfitRadians = 0.004;
+constexpr double kCubicGain = 2.5;
+
+struct Sums {
+    double re = 0.0;
+    double im = 0.0;
+    double power = 0.0;
+};
+
+// The dot products of n samples with the window's two tables, and with the window alone for the
+// signal's power. Sixteen independent lanes let the compiler use the vector unit without
+// reordering a single sum; the CPU's widest unit is picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+Sums windowSums(const float* x, const float* re, const float* im, const float* weight, std::size_t n, bool power)
+{
+    std::array<float, kLanes> accRe{}, accIm{}, accPower{};
+    std::size_t i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            accRe[l] += x[i + l] * re[i + l];
+            accIm[l] += x[i + l] * im[i + l];
+        }
+        if (power) {
+            for (std::size_t l = 0; l < kLanes; ++l)
+                accPower[l] += x[i + l] * x[i + l] * weight[i + l];
+        }
+    }
+    Sums sums;
+    for (; i < n; ++i) {
+        sums.re += static_cast<double>(x[i]) * re[i];
+        sums.im += static_cast<double>(x[i]) * im[i];
+        if (power)
+            sums.power += static_cast<double>(x[i]) * x[i] * weight[i];
+    }
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        sums.re += accRe[l];
+        sums.im += accIm[l];
+        sums.power += accPower[l];
+    }
+    return sums;
+}
+
+double wrapped(double radians)
+{
+    return radians - 2.0 * std::numbers::pi * std::round(radians / (2.0 * std::numbers::pi));
+}
+
+// Least-squares polynomial of `degree` (at most 3) through (u, y); false when the points cannot
+// carry one.
+bool fitPolynomial(const std::array<double, kPlaces>& u, const std::array<double, kPlaces>& y, int degree,
+                   std::array<double, 4>& coefficients)
+{
+    const int terms = degree + 1;
+    std::array<std::array<double, 5>, 4> m{};
+    for (int i = 0; i < kPlaces; ++i) {
+        std::array<double, 4> powers{1.0, u[i], u[i] * u[i], u[i] * u[i] * u[i]};
+        for (int r = 0; r < terms; ++r) {
+            for (int c = 0; c < terms; ++c)
+                m[r][c] += powers[r] * powers[c];
+            m[r][4] += powers[r] * y[i];
+        }
+    }
+    for (int col = 0; col < terms; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < terms; ++r) {
+            if (std::abs(m[r][col]) > std::abs(m[pivot][col]))
+                pivot = r;
+        }
+        if (!(std::abs(m[pivot][col]) > 1e-12))
+            return false;
+        std::swap(m[col], m[pivot]);
+        for (int r = 0; r < terms; ++r) {
+            if (r == col)
+                continue;
+            const double f = m[r][col] / m[col][col];
+            for (int c = col; c < terms; ++c)
+                m[r][c] -= f * m[col][c];
+            m[r][4] -= f * m[col][4];
+        }
+    }
+    coefficients = {};
+    for (int r = 0; r < terms; ++r)
+        coefficients[r] = m[r][4] / m[r][r];
+    return true;
+}
+
+double polynomialAt(const std::array<double, 4>& c, double u)
+{
+    return c[0] + u * (c[1] + u * (c[2] + u * c[3]));
+}
+
+double misfitOf(const std::array<double, 4>& c, const std::array<double, kPlaces>& u, const std::array<double, kPlaces>& y)
+{
+    double misfit = 0.0;
+    for (int i = 0; i < kPlaces; ++i)
+        misfit = std::max(misfit, std::abs(polynomialAt(c, u[i]) - y[i]));
+    return misfit;
+}
+
+} // namespace
+
+void FundamentalTracker::keep(std::span<const std::int16_t> block)
+{
+    m_previous.assign(block.begin(), block.end());
+}
+
+void FundamentalTracker::forget()
+{
+    m_previous.clear();
+}
+
+bool FundamentalTracker::prepare(double hz, std::int32_t sampleRate, std::size_t blockSize)
+{
+    if (!(hz > 0.0) || sampleRate <= 0)
+        return false;
+    const double periodSamples = sampleRate / hz;
+    if (!(periodSamples >= 8.0) || periodSamples * 3.0 > static_cast<double>(blockSize))
+        return false;
+    const auto P = static_cast<std::int32_t>(std::lround(periodSamples));
+    if (P == m_period)
+        return true;
+    // Three boxcars of P samples, convolved: w[n] = sum of the triangle t over the P lags ending
+    // at n, where t[k] = min(k + 1, 2P - 1 - k) for k in 0..2P-2.
+    const std::size_t length = 3 * static_cast<std::size_t>(P) - 2;
+    m_weight.assign(length, 0.0f);
+    std::vector<double> w(length, 0.0);
+    double running = 0.0, total = 0.0;
+    const auto triangle = [P](std::int64_t k) -> double {
+        if (k < 0 || k > 2 * static_cast<std::int64_t>(P) - 2)
+            return 0.0;
+        return static_cast<double>(std::min<std::int64_t>(k + 1, 2 * static_cast<std::int64_t>(P) - 1 - k));
+    };
+    for (std::size_t n = 0; n < length; ++n) {
+        running += triangle(static_cast<std::int64_t>(n)) - triangle(static_cast<std::int64_t>(n) - P);
+        w[n] = running;
+        total += running;
+    }
+    m_re.resize(length);
+    m_im.resize(length);
+    const double omega = 2.0 * std::numbers::pi / P;
+    for (std::size_t n = 0; n < length; ++n) {
+        const double angle = omega * static_cast<double>(n % static_cast<std::size_t>(P));
+        m_re[n] = static_cast<float>(w[n] / total * std::cos(angle));
+        m_im[n] = static_cast<float>(-w[n] / total * std::sin(angle));
+        m_weight[n] = static_cast<float>(w[n] / total);
+    }
+    m_period = P;
+    return true;
+}
+
+double FundamentalTracker::levelDb(std::span<const std::int16_t> block, double hz, std::int32_t sampleRate)
+{
+    if (!prepare(hz, sampleRate, block.size()))
+        return -300.0;
+    const std::size_t length = m_re.size();
+    const std::size_t start = (block.size() - length) / 2;
+    m_signal.resize(length);
+    for (std::size_t n = 0; n < length; ++n)
+        m_signal[n] = block[start + n];
+    const Sums s = windowSums(m_signal.data(), m_re.data(), m_im.data(), m_weight.data(), length, true);
+    const double partial = 2.0 * (s.re * s.re + s.im * s.im);
+    if (!(s.power > 0.0) || !(partial > 0.0))
+        return -300.0;
+    return 10.0 * std::log10(std::min(1.0, partial / s.power));
+}
+
+FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t> block, double seedHz,
+                                                   std::int32_t sampleRate)
+{
+    FundamentalMeasurement result;
+    if (!prepare(seedHz, sampleRate, block.size()))
+        return result;
+    const std::size_t length = m_re.size();
+    const std::size_t half = (length - 1) / 2;
+    const std::size_t B = block.size();
+
+    // The signal from half a window before the block's start when the previous block lends it.
+    const bool joined = m_previous.size() >= half;
+    const std::size_t lead = joined ? half : 0;
+    m_signal.resize(lead + B);
+    for (std::size_t n = 0; n < lead; ++n)
+        m_signal[n] = m_previous[m_previous.size() - lead + n];
+    for (std::size_t n = 0; n < B; ++n)
+        m_signal[lead + n] = block[n];
+
+    // Window starts in m_signal; a window starting at s is centred on block sample s - lead + half.
+    const std::size_t firstStart = 0;
+    const std::size_t lastStart = m_signal.size() - length;
+    if (lastStart - firstStart < B / 3)
+        return result;
+
+    const std::int32_t P = m_period;
+    const double omega = 2.0 * std::numbers::pi / P;
+    std::array<double, kPlaces> u{}, phase{};
+    double power = 0.0, partial = 0.0;
+    for (int i = 0; i < kPlaces; ++i) {
+        const std::size_t start = firstStart + (lastStart - firstStart) * static_cast<std::size_t>(i) / (kPlaces - 1);
+        const bool middle = i == kPlaces / 2;
+        const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), length, middle);
+        // The tables start their mixing phase at the window's first sample; the signal's own
+        // mixing phase there is omega * start.
+        const double mixing = omega * static_cast<double>((start) % static_cast<std::size_t>(P));
+        phase[i] = std::atan2(s.im, s.re) - mixing;
+        const double centre = static_cast<double>(start) - static_cast<double>(lead) + static_cast<double>(half);
+        u[i] = centre / static_cast<double>(B);
+        if (middle) {
+            power = s.power;
+            partial = 2.0 * (s.re * s.re + s.im * s.im);
+        }
+    }
+    if (power > 0.0 && partial > 0.0)
+        result.levelDb = 10.0 * std::log10(std::min(1.0, partial / power));
+    for (int i = 1; i < kPlaces; ++i)
+        phase[i] = phase[i - 1] + wrapped(phase[i] - phase[i - 1]);
+
+    // A steady or steadily gliding partial has a quadratic phase, and a quadratic through six
+    // phases is little moved by noise; a vibrato bends it further, and only a cubic follows it to
+    // the block's edges.
+    std::array<double, 4> fit{};
+    if (!fitPolynomial(u, phase, 2, fit))
+        return result;
+    double misfit = misfitOf(fit, u, phase);
+    std::array<double, 4> cubic{};
+    if (misfit > kQuadraticMisfitRadians && fitPolynomial(u, phase, 3, cubic)) {
+        const double cubicMisfit = misfitOf(cubic, u, phase);
+        if (misfit > kCubicGain * cubicMisfit) {
+            fit = cubic;
+            misfit = cubicMisfit;
+        }
+    }
+
+    // The phase advance from the first sample of the block to the one after its last.
+    const double advance = polynomialAt(fit, 1.0) - polynomialAt(fit, 0.0);
+    const double hz = (omega + advance / static_cast<double>(B)) * sampleRate / (2.0 * std::numbers::pi);
+    if (!(hz > 0.0))
+        return result;
+    const double centsFromSeed = 1200.0 * std::log2(hz / seedHz);
+    if (misfit > kMaxMisfitRadians || std::abs(centsFromSeed) > kMaxCentsFromSeed || result.levelDb < kMeasurableDb)
+        return result;
+    result.frequencyHz = hz;
+    result.measured = true;
+    return result;
+}
+
+} // namespace corvale
