@@ -1,4 +1,9 @@
+#include "BlockAnalyzer.h"
 #include "DetectPitch.h"
+#include "FrequencySink.h"
+#include "FundamentalTracker.h"
+#include "GuitarTones.h"
+#include "SampleSource.h"
 #include "DifferenceTable.h"
 #include "PitchReading.h"
 #include "SignalAboveNoise.h"
@@ -41,6 +46,60 @@ void BM_RefinePitch(benchmark::State& state, double hz)
 }
 BENCHMARK_CAPTURE(BM_RefinePitch, lowE, 82.41)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RefinePitch, highE, 329.63)->Unit(benchmark::kMicrosecond);
+
+// Partial 1 of a held string measured on its own, on top of the refined period: low E (windows
+// of 3 x 535 samples) and high E (3 x 134).
+void BM_MeasurePartialOne(benchmark::State& state, int midiNote)
+{
+    const testing::StringTone tone = testing::stringTone(testing::equalTemperedHz(midiNote), 0.3, 1u, {.inharmonicity = 2e-4});
+    const std::span<const std::int16_t> previous(tone.samples.data(), 4410);
+    const std::span<const std::int16_t> block(tone.samples.data() + 4410, 4410);
+    FundamentalTracker tracker;
+    const double seed = testing::equalTemperedHz(midiNote, 3.0);
+    for (auto _ : state) {
+        tracker.keep(previous);
+        benchmark::DoNotOptimize(tracker.measure(block, seed, kEstimatorSampleRate));
+    }
+}
+BENCHMARK_CAPTURE(BM_MeasurePartialOne, lowE, 40)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MeasurePartialOne, highE, 64)->Unit(benchmark::kMicrosecond);
+
+// What the meter costs per block, whole: the gate, the estimator, the refined period and partial
+// 1, as the live tuner runs them on the blocks of a held low E one after another, against the
+// same with the estimator alone.
+class Repeating : public SampleSource {
+public:
+    Repeating()
+        : m_tone(testing::stringTone(testing::equalTemperedHz(40), 2.0, 1u, {.inharmonicity = 2e-4}))
+    {
+    }
+    std::vector<std::int16_t> GetSamples() override
+    {
+        m_at = m_at + 2 * 4410 > m_tone.samples.size() ? 4410 : m_at + 4410;
+        const auto from = m_tone.samples.begin() + static_cast<std::ptrdiff_t>(m_at);
+        return {from, from + 4410};
+    }
+
+private:
+    testing::StringTone m_tone;
+    std::size_t m_at = 0;
+};
+struct NoMeter : FrequencySink {
+    void ShowFrequency(float) override {}
+};
+
+void BM_BlockReading(benchmark::State& state, bool precise)
+{
+    Repeating source;
+    NoMeter meter;
+    BlockAnalyzer analyzer(source, meter, {});
+    analyzer.setNoiseLevel(500);
+    analyzer.setPreciseReading(precise);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyzer.REC_EndArrayRecord());
+}
+BENCHMARK_CAPTURE(BM_BlockReading, estimatorAlone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BlockReading, precise, true)->Unit(benchmark::kMicrosecond);
 
 void BM_DetectPitchPlain(benchmark::State& state)
 {

@@ -7,8 +7,9 @@
 // at eight detunings, with a noise floor 60 dB down; then the hard cases: vibrato (+-10 cents at
 // 6 Hz), a peg turned (E2 gliding from -30 to 0 cents over 2 s), and plucks that start 8 cents
 // sharp. Then the recorded notes of every soundfont named on the command line (default: the
-// system's default-GM.sf2), each note of every tuning, judged against its own long Fourier
-// transform of partial 1.
+// system's default-GM.sf2), each note of every tuning, each block judged against a long Fourier
+// transform of partial 1 over the half second around it (a sample's pitch moves a little between
+// its attack and its loop).
 //
 //   bias      mean error of the blocks from 0.3 s after the pluck, cents
 //   jitter    block-to-block standard deviation within a tone, averaged over the tones, cents
@@ -299,7 +300,13 @@ void recorded(const std::string& soundfont)
         tones.CloseMidiOut();
         const std::span<const std::int16_t> steady(samples.data() + 13230, samples.size() - 13230);
         const double truth = spectralPeakHz(steady, equalTemperedHz(note));
-        const auto reads = readAll(samples, [&](std::size_t) { return truth; });
+        // A sampled note's own pitch moves a little (the attack, the sample's loop): each block is
+        // judged against partial 1 over the half second around it.
+        const auto reads = readAll(samples, [&](std::size_t first) {
+            const std::size_t from = first >= 2 * kBlock ? first - 2 * kBlock : 0;
+            const std::size_t to = std::min(samples.size(), from + 5 * kBlock);
+            return spectralPeakHz(std::span<const std::int16_t>(samples.data() + from, to - from), truth, 44100.0, 12.0);
+        });
         Tally one;
         one.add(reads, note);
         all.add(reads, note);

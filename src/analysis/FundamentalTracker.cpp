@@ -22,6 +22,10 @@ constexpr double kMaxMisfitRadians = 0.25;
 constexpr double kQuadraticMisfitRadians = 0.004;
 constexpr double kCubicGain = 2.5;
 
+// A period this share off the table's moves the second partial a hundredth of the way to the
+// next zero: still some 80 dB down.
+constexpr double kKeepPeriodShare = 0.004;
+
 struct Sums {
     double re = 0.0;
     double im = 0.0;
@@ -139,9 +143,12 @@ bool FundamentalTracker::prepare(double hz, std::int32_t sampleRate, std::size_t
     const double periodSamples = sampleRate / hz;
     if (!(periodSamples >= 8.0) || periodSamples * 3.0 > static_cast<double>(blockSize))
         return false;
-    const auto P = static_cast<std::int32_t>(std::lround(periodSamples));
-    if (P == m_period)
+    // Any whole period within a sample of the seed's puts the other partials into the window's
+    // zeros; keeping the table's while it is that close spares rebuilding it for a pitch that
+    // wavers across a rounding boundary.
+    if (m_period > 0 && std::abs(periodSamples - m_period) < kKeepPeriodShare * m_period)
         return true;
+    const auto P = static_cast<std::int32_t>(std::lround(periodSamples));
     // Three boxcars of P samples, convolved: w[n] = sum of the triangle t over the P lags ending
     // at n, where t[k] = min(k + 1, 2P - 1 - k) for k in 0..2P-2.
     const std::size_t length = 3 * static_cast<std::size_t>(P) - 2;
@@ -160,11 +167,17 @@ bool FundamentalTracker::prepare(double hz, std::int32_t sampleRate, std::size_t
     }
     m_re.resize(length);
     m_im.resize(length);
+    // The mixing repeats every P samples: one turn of cosines and sines serves all three.
     const double omega = 2.0 * std::numbers::pi / P;
+    std::vector<double> cosines(static_cast<std::size_t>(P)), sines(static_cast<std::size_t>(P));
+    for (std::int32_t n = 0; n < P; ++n) {
+        cosines[static_cast<std::size_t>(n)] = std::cos(omega * n);
+        sines[static_cast<std::size_t>(n)] = std::sin(omega * n);
+    }
     for (std::size_t n = 0; n < length; ++n) {
-        const double angle = omega * static_cast<double>(n % static_cast<std::size_t>(P));
-        m_re[n] = static_cast<float>(w[n] / total * std::cos(angle));
-        m_im[n] = static_cast<float>(-w[n] / total * std::sin(angle));
+        const std::size_t phase = n % static_cast<std::size_t>(P);
+        m_re[n] = static_cast<float>(w[n] / total * cosines[phase]);
+        m_im[n] = static_cast<float>(-w[n] / total * sines[phase]);
         m_weight[n] = static_cast<float>(w[n] / total);
     }
     m_period = P;

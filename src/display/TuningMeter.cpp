@@ -64,20 +64,34 @@ void TuningMeter::TuningFreq(const std::int16_t& referenceHz)
     update();
 }
 
+void TuningMeter::setSpelling(NoteSpelling spelling)
+{
+    if (spelling == m_spelling)
+        return;
+    m_spelling = spelling;
+    if (m_reading) {
+        m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
+        setAccessibleDescription(text(DescribeReading(*m_reading)));
+    }
+    update();
+}
+
 void TuningMeter::ShowFrequency(float frequencyHz)
 {
     if (!(frequencyHz > 0.0f))
         return;
-    const TuningReading reading = ReadingFor(frequencyHz, m_referenceHz);
-    const bool newNote = !m_reading || m_reading->midiNote != reading.midiNote;
+    m_handedHz = frequencyHz;
+    const TuningReading raw = ReadingFor(frequencyHz, m_referenceHz, m_spelling);
+    const bool newNote = !m_reading || m_reading->midiNote != raw.midiNote;
     const QString before = accessibleDescription();
     const double needleBefore = m_needleCents;
     const bool wasDimmed = m_dimmed;
 
-    m_targetCents = m_filter.add(reading.midiNote, reading.cents);
-    m_history.add(m_clock.elapsed() / 1000.0, reading.midiNote, reading.cents);
+    m_targetCents = m_filter.add(raw.midiNote, raw.cents);
+    m_history.add(m_clock.elapsed() / 1000.0, raw.midiNote, m_targetCents);
     if (newNote)
         m_needleCents = m_targetCents; // a new string: no sweep over from the old one
+    const TuningReading reading = ReadingOfNote(raw.midiNote, m_targetCents, m_referenceHz, m_spelling);
     m_reading = reading;
     m_dimmed = false;
     m_hold.start();
@@ -188,9 +202,12 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
         return;
     const double newest = points.back().seconds;
     const QRectF band = kHistoryBand.adjusted(1, 1, -1, -1);
+    // The note names stand in a row of their own above the trace, so the trace never strikes
+    // through them.
+    const QRectF trace = historyTrace();
     auto place = [&](const ReadingHistory::Point& point) {
         const double x = band.right() - (newest - point.seconds) / ReadingHistory::kSpanSeconds * band.width();
-        const double y = band.center().y() - std::clamp(point.cents, -kScaleCents, kScaleCents) / kScaleCents * band.height() / 2;
+        const double y = trace.center().y() - std::clamp(point.cents, -kHistoryCents, kHistoryCents) / kHistoryCents * trace.height() / 2;
         return QPointF(x, y);
     };
     p.save();
@@ -198,23 +215,37 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
     QFont tiny = font();
     tiny.setPixelSize(8);
     p.setFont(tiny);
-    const QColor ink = active ? QColor(200, 30, 30) : QColor(160, 160, 160);
+    const QColor sharp = active ? QColor(200, 30, 30) : QColor(160, 160, 160);
+    const QColor inTune = active ? QColor(30, 140, 50) : QColor(150, 170, 150);
+    auto inkFor = [&](double cents) { return std::abs(cents) <= kInTuneCents ? inTune : sharp; };
+    double lastLabelRight = -1e9;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPointF at = place(points[i]);
         const bool newNote = i == 0 || points[i].midiNote != points[i - 1].midiNote;
         if (newNote) {
-            const TuningReading named = ReadingFor(static_cast<float>(440.0 * std::pow(2.0, (points[i].midiNote - 69) / 12.0)), 440.0);
-            p.setPen(active ? QColor(60, 60, 60) : QColor(150, 150, 150));
-            p.drawText(QPointF(at.x() + 1, band.top() + 8), text(NoteLabel(named)));
+            const TuningReading named = ReadingOfNote(points[i].midiNote, 0.0, 440.0, m_spelling);
+            const QString label = text(NoteLabel(named));
+            // A label that would overlap the one before it is left out.
+            if (at.x() + 1 > lastLabelRight) {
+                p.setPen(active ? QColor(60, 60, 60) : QColor(150, 150, 150));
+                p.drawText(QPointF(at.x() + 1, band.top() + 7), label);
+                lastLabelRight = at.x() + 1 + p.fontMetrics().horizontalAdvance(label) + 2;
+            }
         } else {
-            p.setPen(QPen(ink, 1.2));
+            p.setPen(QPen(inkFor(0.5 * (points[i].cents + points[i - 1].cents)), 1.2));
             p.drawLine(place(points[i - 1]), at);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(ink);
+        p.setBrush(inkFor(points[i].cents));
         p.drawEllipse(at, 1.2, 1.2);
     }
     p.restore();
+}
+
+QRectF TuningMeter::historyTrace()
+{
+    const QRectF band = kHistoryBand.adjusted(1, 1, -1, -1);
+    return QRectF(band.left(), band.top() + 8, band.width(), band.height() - 9);
 }
 
 void TuningMeter::paintFace(QPainter& p, bool active) const
@@ -258,9 +289,20 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     p.setBrush(QColor(240, 240, 232));
     p.drawRect(kStrobeBand);
     p.drawRect(kHistoryBand);
+    // The history's in-tune zone and its line, and the strip's scale.
+    const QRectF trace = historyTrace();
+    const double zoneHalf = kInTuneCents / kHistoryCents * trace.height() / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(active ? QColor(220, 236, 216) : QColor(232, 236, 230));
+    p.drawRect(QRectF(trace.left(), trace.center().y() - zoneHalf, trace.width(), 2 * zoneHalf));
     p.setPen(QPen(zone, 1.0));
-    p.drawLine(QPointF(kHistoryBand.left() + 1, kHistoryBand.center().y()),
-               QPointF(kHistoryBand.right() - 1, kHistoryBand.center().y()));
+    p.drawLine(QPointF(trace.left(), trace.center().y()), QPointF(trace.right(), trace.center().y()));
+    QFont scale = font();
+    scale.setPixelSize(7);
+    p.setFont(scale);
+    p.setPen(QColor(120, 120, 120));
+    p.drawText(QRectF(kHistoryBand.right() - 40, kHistoryBand.top() + 1, 38, 8), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("\u00b1%1 c").arg(kHistoryCents, 0, 'f', 0));
 
     p.setPen(ink);
     p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -337,7 +379,7 @@ void TuningMeter::paintEvent(QPaintEvent* event)
         p.drawText(QRectF(8, 137, 90, 26), Qt::AlignLeft | Qt::AlignVCenter, text(NoteLabel(*m_reading)));
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter, text(FormatCents(m_targetCents)) + QStringLiteral(" cents"));
+        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter, text(FormatCents(m_reading->cents)) + QStringLiteral(" cents"));
         p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1 Hz").arg(m_reading->frequencyHz, 0, 'f', 2));
     } else {

@@ -18,8 +18,9 @@ class QPainter;
 namespace corvale {
 
 // The tuning meter: the nearest note with its octave, the deviation in cents on a -50..+50 scale
-// with a needle and an in-tune zone, a strobe band below the scale, the measured frequency, the
-// reference pitch, and a trace of the last ten seconds of readings along the bottom. The needle
+// with a needle and an in-tune zone, a strobe band below the scale, the frequency, the reference
+// pitch, and a trace of the last ten seconds of readings (+-10 cents) along the bottom. Note,
+// cents, hertz, trace and the accessible description all show the needle's filtered value. The needle
 // moves through a NeedleFilter and eases to its place; the strobe drifts with the needle's
 // deviation while a reading is fresh. Some time after the last reading the display dims but
 // keeps the note. Idle, it runs no timer and paints nothing.
@@ -31,14 +32,22 @@ public:
     static constexpr int kLogicalHeight = 193;
     // Deviation within which a string counts as in tune.
     static constexpr double kInTuneCents = 5.0;
+    // The history strip's scale either side of in tune: the drifts of a held string are a few
+    // cents.
+    static constexpr double kHistoryCents = 10.0;
 
     explicit TuningMeter(QWidget* parent = nullptr);
 
     void TuningFreq(const std::int16_t& referenceHz) override;
+    // Sharps or flats for the notes between the naturals, as the strings' tuning names them.
+    void setSpelling(NoteSpelling spelling);
+    NoteSpelling spelling() const { return m_spelling; }
     void ShowFrequency(float frequencyHz) override;
 
     double referenceHz() const { return m_referenceHz; }
     const std::optional<TuningReading>& lastReading() const { return m_reading; }
+    // The last frequency the meter was handed, before its filter.
+    float handedHz() const { return m_handedHz; }
     double needleCents() const { return m_needleCents; }
     double targetCents() const { return m_targetCents; }
     bool isDimmed() const { return m_dimmed; }
@@ -63,6 +72,8 @@ private:
     void paintFace(QPainter& painter, bool active) const;
     void paintStrobe(QPainter& painter, bool active) const;
     void paintHistory(QPainter& painter, bool active) const;
+    // Where the trace runs inside the history band, below the row of note names.
+    static QRectF historyTrace();
     bool strobeMoving() const;
     int frameIntervalMs(bool needleMoves) const;
     void setFrameInterval(int milliseconds);
@@ -70,6 +81,9 @@ private:
     QRect bandRect(const QRectF& band) const;
 
     double m_referenceHz = 440.0;
+    NoteSpelling m_spelling = NoteSpelling::Sharps;
+    float m_handedHz = 0.0f;
+    // The note with the needle's filtered deviation and the frequency that goes with it.
     std::optional<TuningReading> m_reading;
     NeedleFilter m_filter;
     double m_targetCents = 0.0;

@@ -7,9 +7,18 @@
 namespace corvale {
 
 namespace {
-constexpr std::array<const char*, 12> kNoteNames = {"C", "C#", "D", "D#", "E", "F",
-                                                    "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> kSharpNames = {"C", "C#", "D", "D#", "E", "F",
+                                                     "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> kFlatNames = {"C", "Db", "D", "Eb", "E", "F",
+                                                    "Gb", "G", "Ab", "A", "Bb", "B"};
+
+void nameNote(TuningReading& reading, NoteSpelling spelling)
+{
+    const int pitchClass = ((reading.midiNote % 12) + 12) % 12;
+    reading.noteName = (spelling == NoteSpelling::Flats ? kFlatNames : kSharpNames)[static_cast<std::size_t>(pitchClass)];
+    reading.octave = (reading.midiNote - pitchClass) / 12 - 1;
 }
+} // namespace
 
 double EffectiveReference(std::int16_t referenceHz)
 {
@@ -18,7 +27,7 @@ double EffectiveReference(std::int16_t referenceHz)
     return referenceHz;
 }
 
-TuningReading ReadingFor(float frequencyHz, double referenceHz)
+TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spelling)
 {
     TuningReading reading;
     reading.frequencyHz = frequencyHz;
@@ -27,9 +36,18 @@ TuningReading ReadingFor(float frequencyHz, double referenceHz)
     const double nearest = std::round(semitonesFromA4);
     reading.midiNote = 69 + static_cast<int>(nearest);
     reading.cents = (semitonesFromA4 - nearest) * 100.0;
-    const int pitchClass = ((reading.midiNote % 12) + 12) % 12;
-    reading.noteName = kNoteNames[static_cast<std::size_t>(pitchClass)];
-    reading.octave = (reading.midiNote - pitchClass) / 12 - 1;
+    nameNote(reading, spelling);
+    return reading;
+}
+
+TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, NoteSpelling spelling)
+{
+    TuningReading reading;
+    reading.midiNote = midiNote;
+    reading.cents = cents;
+    reading.referenceHz = referenceHz;
+    reading.frequencyHz = static_cast<float>(referenceHz * std::pow(2.0, (midiNote - 69 + cents / 100.0) / 12.0));
+    nameNote(reading, spelling);
     return reading;
 }
 

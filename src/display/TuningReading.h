@@ -5,6 +5,9 @@
 
 namespace corvale {
 
+// How the meter names the notes between the naturals.
+enum class NoteSpelling { Sharps, Flats };
+
 // What the meter reads for one measured frequency: the nearest note of equal temperament
 // (A4 = the reference pitch) and how far the frequency is from it in cents.
 struct TuningReading {
@@ -21,7 +24,10 @@ struct TuningReading {
 double EffectiveReference(std::int16_t referenceHz);
 
 // frequencyHz must be greater than 0.
-TuningReading ReadingFor(float frequencyHz, double referenceHz);
+TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spelling = NoteSpelling::Sharps);
+
+// The reading of a note `cents` off its equal-tempered pitch: the frequency follows from them.
+TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, NoteSpelling spelling = NoteSpelling::Sharps);
 
 // "E4, -9.2 cents, 327.88 Hz": the reading as one line of text, for assistive technology.
 std::string DescribeReading(const TuningReading& reading);

@@ -7,8 +7,8 @@ namespace {
 const std::array<Tuning, 8> kTunings = {{
     {"standard", "Standard", {40, 45, 50, 55, 59, 64}, {"E", "A", "D", "G", "B", "E"}},
     {"drop_d", "Drop D", {38, 45, 50, 55, 59, 64}, {"D", "A", "D", "G", "B", "E"}},
-    {"half_step_down", "Half Step Down", {39, 44, 49, 54, 58, 63}, {"Eb", "Ab", "Db", "Gb", "Bb", "Eb"}},
-    {"full_step_down", "Full Step Down", {38, 43, 48, 53, 57, 62}, {"D", "G", "C", "F", "A", "D"}},
+    {"half_step_down", "Half Step Down", {39, 44, 49, 54, 58, 63}, {"Eb", "Ab", "Db", "Gb", "Bb", "Eb"}, true},
+    {"full_step_down", "Full Step Down", {38, 43, 48, 53, 57, 62}, {"D", "G", "C", "F", "A", "D"}, true},
     {"dadgad", "DADGAD", {38, 45, 50, 55, 57, 62}, {"D", "A", "D", "G", "A", "D"}},
     {"open_g", "Open G", {38, 43, 50, 55, 59, 62}, {"D", "G", "D", "G", "B", "D"}},
     {"open_d", "Open D", {38, 45, 50, 54, 57, 62}, {"D", "A", "D", "F#", "A", "D"}},

@@ -16,6 +16,8 @@ struct Tuning {
     const char* menuText; // as the Tuning menu shows it
     std::array<std::int16_t, 6> notes;
     std::array<const char*, 6> names;
+    // The meter names this tuning's notes with flats ("Bb3"), as guitarists who tune down do.
+    bool flats = false;
 
     // "D (String #1 - Top String)", "A (String #2)" ... "D (String #6 - Bottom String)".
     std::string caption(std::size_t string) const;

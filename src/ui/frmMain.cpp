@@ -484,6 +484,7 @@ void frmMain::applyTuning(const Tuning& tuning)
         FitCaption::Apply(*Options[i]);
     }
     m_strings->setTuning(tuning);
+    TuningMeter1->setSpelling(tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps);
     for (QAction* item : mnuTuning->actions())
         item->setChecked(item->data().toString() == QLatin1String(tuning.key));
 }

@@ -14,7 +14,7 @@
 
 namespace corvale::testing {
 
-inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0)
+inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0, double spanCents = 40.0)
 {
     const std::size_t n = x.size();
     std::vector<double> windowed(n);
@@ -32,8 +32,9 @@ inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, dou
         return std::abs(sum);
     };
     double best = nearHz;
-    double span = nearHz * 0.0234; // 40 cents
-    for (const int points : {161, 81, 81}) {
+    double span = nearHz * (std::exp2(spanCents / 1200.0) - 1.0);
+    const int first = static_cast<int>(4.0 * spanCents) + 1;
+    for (const int points : {first, 81, 81}) {
         double bestMagnitude = -1.0;
         const double from = best - span;
         const double step = 2.0 * span / (points - 1);

@@ -59,6 +59,38 @@ INSTANTIATE_TEST_SUITE_P(Stored, References,
                                            ReferenceCase{881, 440}, ReferenceCase{32767, 440}),
                          [](const auto& info) { return "Hz" + std::to_string(info.param.stored < 0 ? 0 : info.param.stored) + "_" + std::to_string(info.index); });
 
+struct SpellingCase {
+    const char* name;
+    float frequency;
+    NoteSpelling spelling;
+    const char* label;
+};
+
+class Spellings : public ::testing::TestWithParam<SpellingCase> {};
+
+// A tuning whose buttons say "Bb" has the meter say "Bb3"; naturals are the same either way.
+TEST_P(Spellings, NameNotesAsTheTuningDoes)
+{
+    const SpellingCase c = GetParam();
+    EXPECT_EQ(NoteLabel(ReadingFor(c.frequency, 440.0, c.spelling)), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, Spellings,
+                         ::testing::Values(SpellingCase{"SharpBb3", 233.08f, NoteSpelling::Sharps, "A#3"},
+                                           SpellingCase{"FlatBb3", 233.08f, NoteSpelling::Flats, "Bb3"},
+                                           SpellingCase{"FlatEb2", 77.78f, NoteSpelling::Flats, "Eb2"},
+                                           SpellingCase{"FlatGb3", 185.0f, NoteSpelling::Flats, "Gb3"},
+                                           SpellingCase{"FlatNaturalE4", 329.63f, NoteSpelling::Flats, "E4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingOfNote, GivesTheFrequencyOfTheNoteAndItsDeviation)
+{
+    const TuningReading r = ReadingOfNote(64, -9.2, 440.0);
+    EXPECT_EQ(NoteLabel(r), "E4");
+    EXPECT_NEAR(r.frequencyHz, 327.88f, 0.01f);
+    EXPECT_EQ(DescribeReading(r), "E4, -9.2 cents, 327.88 Hz");
+}
+
 TEST(DescribeReading, SaysNoteCentsAndFrequency)
 {
     EXPECT_EQ(DescribeReading(ReadingFor(327.88104f, 440)), "E4, -9.2 cents, 327.88 Hz");
@@ -154,6 +186,25 @@ TEST(NeedleFilter, FollowsAStringBeingTuned)
     for (std::size_t i = 0; i < NeedleFilter::kWindow; ++i)
         value = filter.add(40, 0.2);
     EXPECT_NEAR(value, 0.2, 1e-9);
+}
+
+// A peg turned at 15 cents a second, read exactly block by block: the needle keeps up within 2
+// cents from the third block on, and settles on the pitch where the turning stops.
+TEST(NeedleFilter, KeepsUpWithATurningPeg)
+{
+    NeedleFilter filter;
+    double worst = 0.0;
+    for (int block = 0; block < 20; ++block) {
+        const double truth = -30.0 + 1.5 * block;
+        const double value = filter.add(40, truth);
+        if (block >= 2)
+            worst = std::max(worst, std::abs(value - truth));
+    }
+    EXPECT_LT(worst, 2.0);
+    double value = 0.0;
+    for (int block = 0; block < 5; ++block)
+        value = filter.add(40, 0.0);
+    EXPECT_NEAR(value, 0.0, 0.3);
 }
 
 struct StrobeCase {

@@ -385,7 +385,7 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     QVERIFY(w.mnuPreciseReading->isChecked());
     w.ToggleCapture();
     f.recorder->raiseBlock(testing::sine(329.63));
-    QCOMPARE(w.TuningMeter1->lastReading()->frequencyHz, 329.63f);
+    QCOMPARE(w.TuningMeter1->handedHz(), 329.63f);
 
     // Off: the meter is handed the estimator's own value, bit for bit.
     w.mnuPreciseReading->trigger();
@@ -393,7 +393,7 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     QVERIFY(!w.blockAnalyzer()->preciseReading());
     QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("0"));
     f.recorder->raiseBlock(testing::sine(329.63));
-    QCOMPARE(w.TuningMeter1->lastReading()->frequencyHz, 327.88104f);
+    QCOMPARE(w.TuningMeter1->handedHz(), 327.88104f);
 
     w.mnuPreciseReading->trigger();
     QVERIFY(w.blockAnalyzer()->preciseReading());
