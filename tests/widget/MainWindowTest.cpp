@@ -585,14 +585,18 @@ void MainWindowTest::aTuningIsChosenAndKept()
     QCOMPARE(w.down_arrow->pos(), QPoint(TwipsToPixels(9580), TwipsToPixels(4600)));
 
     // The next start opens in it; a value no tuning has is Standard.
-    for (const auto& [stored, caption, note] : {std::tuple{"drop_d", "D (String #1 - Top String)", 38},
-                                                std::tuple{"half_step_down", "Eb (String #1 - Top String)", 39},
-                                                std::tuple{"Drop D", "E (String #1 - Top String)", 40}}) {
+    // The meter names the notes as the buttons do: flats in the tunings tuned down.
+    for (const auto& [stored, caption, note, spelling] :
+         {std::tuple{"drop_d", "D (String #1 - Top String)", 38, NoteSpelling::Sharps},
+          std::tuple{"half_step_down", "Eb (String #1 - Top String)", 39, NoteSpelling::Flats},
+          std::tuple{"full_step_down", "D (String #1 - Top String)", 38, NoteSpelling::Flats},
+          std::tuple{"Drop D", "E (String #1 - Top String)", 40, NoteSpelling::Sharps}}) {
         MainWindowFixture again;
         again.store.values["Settings/tuning"] = stored;
         frmMain& v = again.load();
         QCOMPARE(v.Options[0]->text(), QString::fromLatin1(caption));
         QCOMPARE(int(v.MidiNote()), note);
+        QCOMPARE(v.TuningMeter1->spelling(), spelling);
     }
 }
 

@@ -19,6 +19,8 @@ private slots:
     void showsWhenItHasTheKeyboard();
     void theStrobeDriftsWithTheDeviationAndStandsStillInTune();
     void theHistoryKeepsTenSecondsOfReadings();
+    void faceAndDescriptionShowTheFilteredValue();
+    void namesNotesAsTheTuningDoes();
 };
 
 void TuningMeterTest::describesEachReading()
@@ -143,6 +145,33 @@ void TuningMeterTest::theHistoryKeepsTenSecondsOfReadings()
     meter.ShowFrequency(111.0f);
     QCOMPARE(meter.history().points().size(), std::size_t{2});
     QCOMPARE(meter.history().points().back().midiNote, 45);
+}
+
+void TuningMeterTest::faceAndDescriptionShowTheFilteredValue()
+{
+    TuningMeter meter;
+    // Three blocks of A2: the middle one is a wild block the needle does not follow.
+    meter.ShowFrequency(110.0f);
+    meter.ShowFrequency(110.0f * std::pow(2.0f, 8.0f / 1200.0f));
+    meter.ShowFrequency(110.0f);
+    QCOMPARE(meter.handedHz(), 110.0f);
+    QCOMPARE(meter.targetCents(), 0.0);
+    QCOMPARE(meter.lastReading()->cents, meter.targetCents());
+    QCOMPARE(meter.lastReading()->frequencyHz, 110.0f);
+    QCOMPARE(meter.accessibleDescription(), QStringLiteral("A2, 0.0 cents, 110.00 Hz"));
+    // The history holds what the needle showed.
+    QCOMPARE(meter.history().points().back().cents, meter.targetCents());
+}
+
+void TuningMeterTest::namesNotesAsTheTuningDoes()
+{
+    TuningMeter meter;
+    meter.ShowFrequency(233.08f);
+    QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("A#3,"));
+    meter.setSpelling(NoteSpelling::Flats);
+    QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
+    meter.ShowFrequency(233.08f);
+    QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
 }
 
 QTEST_MAIN(TuningMeterTest)
