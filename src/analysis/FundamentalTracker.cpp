@@ -220,9 +220,8 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
         m_signal[lead + n] = block[n];
 
     // Window starts in m_signal; a window starting at s is centred on block sample s - lead + half.
-    const std::size_t firstStart = 0;
     const std::size_t lastStart = m_signal.size() - length;
-    if (lastStart - firstStart < B / 3)
+    if (lastStart < B / 3)
         return result;
 
     const std::int32_t P = m_period;
@@ -230,12 +229,12 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     std::array<double, kPlaces> u{}, phase{};
     double power = 0.0, partial = 0.0;
     for (int i = 0; i < kPlaces; ++i) {
-        const std::size_t start = firstStart + (lastStart - firstStart) * static_cast<std::size_t>(i) / (kPlaces - 1);
+        const std::size_t start = lastStart * static_cast<std::size_t>(i) / (kPlaces - 1);
         const bool middle = i == kPlaces / 2;
         const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), length, middle);
         // The tables start their mixing phase at the window's first sample; the signal's own
         // mixing phase there is omega * start.
-        const double mixing = omega * static_cast<double>((start) % static_cast<std::size_t>(P));
+        const double mixing = omega * static_cast<double>(start % static_cast<std::size_t>(P));
         phase[i] = std::atan2(s.im, s.re) - mixing;
         const double centre = static_cast<double>(start) - static_cast<double>(lead) + static_cast<double>(half);
         u[i] = centre / static_cast<double>(B);
