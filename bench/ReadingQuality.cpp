@@ -288,7 +288,8 @@ void recorded(const std::string& soundfont)
     header(("Recorded notes of " + soundfont + " (each note of every tuning, against its own partial 1)").c_str());
     Tally all;
     for (const int note : notes) {
-        FluidSynthMidiOut synth(soundfont, FluidSynthMidiOut::Output::Offline, nullptr, MidiTones::kGuitarProgram);
+        FluidSynthMidiOut synth(soundfont, FluidSynthMidiOut::Output::Offline, nullptr, MidiTones::kGuitarProgram,
+                                FluidSynthMidiOut::Pitch::AsRecorded);
         MidiTones tones(synth);
         tones.OpenMidiOut();
         if (!tones.hMidiPlay()) {

@@ -7,11 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-bash scripts/build.sh
+soundfonts="$PWD/build/test-soundfonts"
+bash scripts/fetch-test-soundfonts.sh "$soundfonts"
+bash scripts/build.sh -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
 ctest --test-dir build --output-on-failure --timeout 600
 
 if [ "${CORVALE_SKIP_SANITIZE:-0}" != 1 ]; then
-  CORVALE_BUILD_DIR=build-sanitize bash scripts/build.sh -DCORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  CORVALE_BUILD_DIR=build-sanitize bash scripts/build.sh -DCORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure --timeout 900
 fi

@@ -1,16 +1,27 @@
 #include "FluidSynthMidiOut.h"
 
+#include "FinePitchStage.h"
 #include "MidiTones.h"
 #include "PulseConnection.h"
 #include "SoundfontSubset.h"
+#include "ToneCalibration.h"
+#include "Tuning.h"
 
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
-#include <string>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace corvale {
@@ -18,8 +29,13 @@ namespace corvale {
 namespace {
 
 constexpr double kSampleRate = 44100.0;
+// Until the soundfont's notes are measured (and where they cannot be), a gain that brings the
+// default soundfont's held strings near -6 dBFS.
 constexpr double kGain = 2.0;
 constexpr int kPolyphony = 16;
+constexpr int kKeys = 128;
+constexpr int kChannels = 16;
+constexpr const char* kTuningName = "Corvale";
 
 // FluidSynth logs to the console; MIDI problems are not the user's concern, and the open's
 // result says all the program needs.
@@ -36,9 +52,12 @@ class SynthOutput : public PulseConnection::Listener {
 public:
     static constexpr int kIdleStreamMs = 1500;
 
-    SynthOutput(std::shared_ptr<PulseConnection> connection, fluid_synth_t* synth)
+    using Produce = std::function<void(std::int16_t* into, std::size_t frames)>;
+
+    SynthOutput(std::shared_ptr<PulseConnection> connection, fluid_synth_t* synth, Produce produce)
         : m_connection(std::move(connection))
         , m_synth(synth)
+        , m_produce(std::move(produce))
     {
         PulseConnection::Lock lock(*m_connection);
         m_connection->addListener(this);
@@ -134,11 +153,9 @@ private:
     {
         auto* self = static_cast<SynthOutput*>(userdata);
         const std::size_t frames = bytes / sizeof(std::int16_t);
-        self->m_left.resize(frames);
-        self->m_right.resize(frames);
-        fluid_synth_write_s16(self->m_synth, static_cast<int>(frames), self->m_left.data(), 0, 1,
-                              self->m_right.data(), 0, 1);
-        pa_stream_write(stream, self->m_left.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+        self->m_samples.resize(frames);
+        self->m_produce(self->m_samples.data(), frames);
+        pa_stream_write(stream, self->m_samples.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
         if (self->m_noteWaiting) {
             self->m_noteWaiting = false;
             self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -181,14 +198,14 @@ private:
 
     std::shared_ptr<PulseConnection> m_connection;
     fluid_synth_t* m_synth;
+    Produce m_produce;
     pa_stream* m_stream = nullptr;
     pa_time_event* m_idleCheck = nullptr;
     bool m_sounding = false;
     std::chrono::steady_clock::time_point m_noteAt;
     bool m_noteWaiting = false;
     std::chrono::microseconds m_noteToAudio{0};
-    std::vector<std::int16_t> m_left;
-    std::vector<std::int16_t> m_right;
+    std::vector<std::int16_t> m_samples;
 };
 
 namespace {
@@ -245,29 +262,238 @@ int subsetClose(void* handle)
 
 } // namespace
 
-struct FluidSynthMidiOut::Impl {
+namespace {
+
+// A synthesiser as the tones play it: mono at 44.1 kHz, no effects, few voices, and the soundfont
+// (the one preset alone, where the file allows it to be cut).
+struct SynthCore {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     std::unique_ptr<SoundfontSubset> subset;
-    std::unique_ptr<SynthOutput> output;
-    MidiHandle handle = 0;
 
-    ~Impl()
+    SynthCore() = default;
+    SynthCore(const SynthCore&) = delete;
+    SynthCore& operator=(const SynthCore&) = delete;
+    ~SynthCore()
     {
-        output.reset(); // stops asking the synthesiser for audio before it goes
         if (synth)
             delete_fluid_synth(synth);
         if (settings)
             delete_fluid_settings(settings);
     }
+
+    bool open(const std::string& soundfont, int onlyProgram, std::string& error)
+    {
+        settings = new_fluid_settings();
+        if (!settings) {
+            error = "the synthesiser could not be set up";
+            return false;
+        }
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings, "synth.audio-channels", 1);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        // FluidSynth's default gain of 0.2 leaves a held string at -26 dBFS, faint beside any
+        // other program; the measured notes set the gain that is used.
+        fluid_settings_setnum(settings, "synth.gain", kGain);
+        // One string sounds at a time (a repeated strike over a ringing one, at most a few
+        // voices of the guitar preset): 16 voices are plenty, and 256 (the default) cost 2.7 MB.
+        fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+
+        synth = new_fluid_synth(settings);
+        if (!synth) {
+            error = "the synthesiser could not be created";
+            return false;
+        }
+        // The one preset the tones play, as a soundfont of its own, where the file allows; else
+        // the whole soundfont. No preset is given to the channels yet: the program change does that.
+        std::string load = soundfont;
+        if (onlyProgram >= 0) {
+            auto cut = std::make_unique<SoundfontSubset>();
+            std::string why;
+            if (cut->open(soundfont, 0, onlyProgram, why)) {
+                fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
+                if (loader && fluid_sfloader_set_callbacks(loader, subsetOpen, subsetRead, subsetSeek, subsetTell, subsetClose) == FLUID_OK) {
+                    fluid_synth_add_sfloader(synth, loader); // the synthesiser owns it now
+                    load = kSubsetScheme + std::to_string(reinterpret_cast<std::uintptr_t>(cut.get()));
+                    subset = std::move(cut);
+                } else if (loader) {
+                    delete_fluid_sfloader(loader);
+                }
+            }
+        }
+        if (fluid_synth_sfload(synth, load.c_str(), load == soundfont ? 1 : 0) == FLUID_FAILED) {
+            error = "the soundfont " + soundfont + " could not be loaded";
+            return false;
+        }
+        return true;
+    }
+};
+
+// How every key is to be played for one reference pitch.
+struct TonePlan {
+    std::array<double, kKeys> pitch{}; // cents per key, for the synthesiser's key tuning
+    std::array<std::vector<float>, kKeys> rest; // the fine stage's schedule per key
+    double gain = kGain;
+};
+
+// The notes Corvale plays: those of every tuning.
+std::set<int> tuningKeys()
+{
+    std::set<int> keys;
+    for (const Tuning& tuning : Tuning::all())
+        keys.insert(tuning.notes.begin(), tuning.notes.end());
+    return keys;
+}
+
+void selectKeyTuning(fluid_synth_t* synth, const std::array<double, kKeys>& pitch, bool soundingToo)
+{
+    const int apply = soundingToo ? 1 : 0;
+    fluid_synth_activate_key_tuning(synth, 0, 0, kTuningName, pitch.data(), apply);
+    for (int channel = 0; channel < kChannels; ++channel)
+        fluid_synth_activate_tuning(synth, channel, 0, 0, apply);
+}
+
+// Renders every note the tunings use on a synthesiser of its own, measures it and plans how to
+// play it at `referenceHz`. Null when cancelled; keys that cannot be measured (or a soundfont
+// that cannot be opened here) get the reference's shift alone.
+std::shared_ptr<const TonePlan> calibrate(const std::string& soundfont, int onlyProgram, double referenceHz,
+                                          const std::atomic<bool>& cancelled)
+{
+    auto plan = std::make_shared<TonePlan>();
+    const double wanted = ToneCalibration::CentsFrom440(referenceHz);
+    const int whole = ToneCalibration::WholeCentsFor(wanted);
+    for (int key = 0; key < kKeys; ++key) {
+        plan->pitch[static_cast<std::size_t>(key)] = 100.0 * key + whole;
+        plan->rest[static_cast<std::size_t>(key)] = {static_cast<float>(wanted - whole)};
+    }
+    SynthCore core;
+    std::string error;
+    if (!core.open(soundfont, onlyProgram, error))
+        return plan;
+    fluid_synth_set_gain(core.synth, 1.0f);
+    fluid_synth_program_change(core.synth, 0, onlyProgram >= 0 ? onlyProgram : MidiTones::kGuitarProgram);
+
+    std::vector<float> left(ToneCalibration::kRenderFrames);
+    std::vector<float> right(ToneCalibration::kRenderFrames);
+    auto measure = [&](int key, int cents) {
+        std::array<double, kKeys> pitch{};
+        for (int k = 0; k < kKeys; ++k)
+            pitch[static_cast<std::size_t>(k)] = 100.0 * k + cents;
+        selectKeyTuning(core.synth, pitch, true);
+        fluid_synth_noteon(core.synth, 0, key, MidiTones::kVelocity);
+        fluid_synth_write_float(core.synth, static_cast<int>(left.size()), left.data(), 0, 1, right.data(), 0, 1);
+        fluid_synth_all_sounds_off(core.synth, 0);
+        return ToneCalibration::Measure(key, cents, left);
+    };
+    std::vector<KeyMeasurement> measured;
+    for (const int key : tuningKeys()) {
+        if (cancelled.load())
+            return nullptr;
+        KeyMeasurement m = measure(key, whole);
+        const int wantedWhole = ToneCalibration::WholeCentsWanted(m, wanted);
+        if (!ToneCalibration::SameZone(wantedWhole, whole))
+            m = measure(key, wantedWhole);
+        KeyCorrection correction = ToneCalibration::Correct(m, wanted);
+        plan->pitch[static_cast<std::size_t>(key)] = 100.0 * key + correction.wholeCents;
+        plan->rest[static_cast<std::size_t>(key)] = std::move(correction.restCents);
+        measured.push_back(std::move(m));
+    }
+    plan->gain = ToneCalibration::GainFor(measured, 1.0);
+    return plan;
+}
+
+} // namespace
+
+struct FluidSynthMidiOut::Impl {
+    SynthCore core;
+    std::unique_ptr<SynthOutput> output;
+    MidiHandle handle = 0;
+
+    // The fine stage between the synthesiser and the output; the note-on (user-interface thread)
+    // and the output (the sound server's thread) share it.
+    std::mutex stageLock;
+    FinePitchStage stage{ToneCalibration::kStepFrames};
+    std::vector<float> mono;
+    std::vector<float> scratch;
+
+    // The plan for the current reference pitch: measured on a thread of its own, taken by the
+    // next note (which waits for it only if it is not ready yet).
+    std::shared_ptr<std::atomic<bool>> cancel;
+    std::future<std::shared_ptr<const TonePlan>> pending;
+    std::vector<std::future<std::shared_ptr<const TonePlan>>> cancelled; // finishing on their own
+    std::shared_ptr<const TonePlan> plan;
+
+    ~Impl()
+    {
+        dropCalibration();
+        cancelled.clear(); // waits for each to stop
+        output.reset();    // stops asking the synthesiser for audio before it goes
+    }
+
+    // A measurement no longer wanted stops at its next note; nobody waits for it.
+    void dropCalibration()
+    {
+        if (cancel)
+            cancel->store(true);
+        std::erase_if(cancelled, [](const auto& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        if (pending.valid())
+            cancelled.push_back(std::move(pending));
+        pending = {};
+    }
+
+    void startCalibration(const std::string& soundfont, int onlyProgram, double referenceHz)
+    {
+        dropCalibration();
+        cancel = std::make_shared<std::atomic<bool>>(false);
+        pending = std::async(std::launch::async, [soundfont, onlyProgram, referenceHz, flag = cancel] {
+            return calibrate(soundfont, onlyProgram, referenceHz, *flag);
+        });
+    }
+
+    // Applies a finished plan to the notes struck from now on; the ringing ones stay as they are.
+    void takePlan()
+    {
+        if (!pending.valid())
+            return;
+        std::shared_ptr<const TonePlan> ready = pending.get();
+        if (!ready)
+            return;
+        plan = std::move(ready);
+        selectKeyTuning(core.synth, plan->pitch, false);
+        fluid_synth_set_gain(core.synth, static_cast<float>(plan->gain));
+    }
+
+    void strike(int key)
+    {
+        std::vector<float> schedule;
+        if (plan && key >= 0 && key < kKeys)
+            schedule = plan->rest[static_cast<std::size_t>(key)];
+        std::lock_guard<std::mutex> lock(stageLock);
+        stage.strike(std::move(schedule));
+    }
+
+    void produce(std::int16_t* into, std::size_t frames)
+    {
+        std::lock_guard<std::mutex> lock(stageLock);
+        mono.resize(frames);
+        stage.render(mono, [this](std::span<float> input) {
+            scratch.resize(input.size());
+            fluid_synth_write_float(core.synth, static_cast<int>(input.size()), input.data(), 0, 1, scratch.data(), 0, 1);
+        });
+        for (std::size_t i = 0; i < frames; ++i)
+            into[i] = static_cast<std::int16_t>(std::clamp<long>(std::lround(mono[i] * 32768.0f), -32768, 32767));
+    }
 };
 
 FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output, std::shared_ptr<PulseConnection> connection,
-                                     int onlyProgram)
+                                     int onlyProgram, Pitch pitch)
     : m_soundfont(std::move(soundfont))
     , m_output(output)
     , m_connection(std::move(connection))
     , m_onlyProgram(onlyProgram)
+    , m_pitch(pitch)
 {
     if (m_output == Output::PulseAudio && !m_connection)
         m_connection = std::make_shared<PulseConnection>("Corvale reference tones");
@@ -299,57 +525,29 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
     }
 
     auto impl = std::make_unique<Impl>();
-    impl->settings = new_fluid_settings();
-    if (!impl->settings) {
-        m_error = "the synthesiser could not be set up";
+    if (!impl->core.open(m_soundfont, m_onlyProgram, m_error))
         return kNoDevice;
+    if (m_pitch == Pitch::Reference)
+        impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
+    if (m_output == Output::PulseAudio) {
+        Impl* raw = impl.get();
+        impl->output = std::make_unique<SynthOutput>(m_connection, impl->core.synth,
+                                                     [raw](std::int16_t* into, std::size_t frames) { raw->produce(into, frames); });
     }
-    fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(impl->settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setint(impl->settings, "synth.audio-channels", 1);
-    fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
-    fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
-    // A held open string peaks near -6 dBFS at velocity 100 (FluidSynth's default gain of 0.2
-    // leaves it at -26 dBFS, faint beside any other program), with room for a repeated strike
-    // over the ringing one.
-    fluid_settings_setnum(impl->settings, "synth.gain", kGain);
-    // One string sounds at a time (a repeated strike over a ringing one, at most a few voices
-    // of the guitar preset): 16 voices are plenty, and 256 (the default) cost 2.7 MB.
-    fluid_settings_setint(impl->settings, "synth.polyphony", kPolyphony);
-
-    impl->synth = new_fluid_synth(impl->settings);
-    if (!impl->synth) {
-        m_error = "the synthesiser could not be created";
-        return kNoDevice;
-    }
-    // The one preset the tones play, as a soundfont of its own, where the file allows; else the
-    // whole soundfont. No preset is given to the channels yet: the program change does that.
-    std::string load = m_soundfont;
-    if (m_onlyProgram >= 0) {
-        auto subset = std::make_unique<SoundfontSubset>();
-        std::string why;
-        if (subset->open(m_soundfont, 0, m_onlyProgram, why)) {
-            fluid_sfloader_t* loader = new_fluid_defsfloader(impl->settings);
-            if (loader && fluid_sfloader_set_callbacks(loader, subsetOpen, subsetRead, subsetSeek, subsetTell, subsetClose) == FLUID_OK) {
-                fluid_synth_add_sfloader(impl->synth, loader); // the synthesiser owns it now
-                load = kSubsetScheme + std::to_string(reinterpret_cast<std::uintptr_t>(subset.get()));
-                impl->subset = std::move(subset);
-            } else if (loader) {
-                delete_fluid_sfloader(loader);
-            }
-        }
-    }
-    if (fluid_synth_sfload(impl->synth, load.c_str(), load == m_soundfont ? 1 : 0) == FLUID_FAILED) {
-        m_error = "the soundfont " + m_soundfont + " could not be loaded";
-        return kNoDevice;
-    }
-    if (m_output == Output::PulseAudio)
-        impl->output = std::make_unique<SynthOutput>(m_connection, impl->synth);
     impl->handle = 1;
     *handle = impl->handle;
     m_impl = std::move(impl);
     m_error.clear();
     return kNoError;
+}
+
+void FluidSynthMidiOut::setReferencePitch(double hz)
+{
+    if (!std::isfinite(hz) || hz <= 0.0 || hz == m_referenceHz)
+        return;
+    m_referenceHz = hz;
+    if (m_impl && m_pitch == Pitch::Reference)
+        m_impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
 }
 
 std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_t message)
@@ -363,14 +561,16 @@ std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_
     switch (status & 0xF0) {
     case 0x90:
         if (data2 > 0) {
-            fluid_synth_noteon(m_impl->synth, channel, data1, data2);
+            m_impl->takePlan();
+            m_impl->strike(data1);
+            fluid_synth_noteon(m_impl->core.synth, channel, data1, data2);
             if (m_impl->output && !m_impl->output->play(m_error))
                 return kNoDevice;
         } else
-            fluid_synth_noteoff(m_impl->synth, channel, data1);
+            fluid_synth_noteoff(m_impl->core.synth, channel, data1);
         break;
     case 0xC0:
-        fluid_synth_program_change(m_impl->synth, channel, data1);
+        fluid_synth_program_change(m_impl->core.synth, channel, data1);
         break;
     default:
         break;
@@ -391,8 +591,7 @@ std::vector<std::int16_t> FluidSynthMidiOut::render(std::size_t frames)
     std::vector<std::int16_t> samples(frames, 0);
     if (!m_impl || m_impl->output)
         return samples;
-    std::vector<std::int16_t> right(frames, 0);
-    fluid_synth_write_s16(m_impl->synth, static_cast<int>(frames), samples.data(), 0, 1, right.data(), 0, 1);
+    m_impl->produce(samples.data(), frames);
     return samples;
 }
 

@@ -30,12 +30,17 @@ public:
         Offline,    // to nothing: render() pulls the audio (tests, analysis)
     };
 
+    enum class Pitch {
+        Reference,  // every note at its equal-tempered pitch for the reference, measured at open
+        AsRecorded, // the soundfont's samples as they are, at A4 = 440 (analysis of recordings)
+    };
+
     // Without a connection, the PulseAudio output makes one of its own. With `onlyProgram` (of
     // bank 0) only that preset is loaded (SoundfontSubset), a fraction of the memory and time of
     // the whole soundfont; other programs then stay silent. -1 loads everything.
     explicit FluidSynthMidiOut(std::string soundfont, Output output = Output::PulseAudio,
                                std::shared_ptr<PulseConnection> connection = nullptr,
-                               int onlyProgram = MidiTones::kGuitarProgram);
+                               int onlyProgram = MidiTones::kGuitarProgram, Pitch pitch = Pitch::Reference);
     ~FluidSynthMidiOut() override;
     FluidSynthMidiOut(const FluidSynthMidiOut&) = delete;
     FluidSynthMidiOut& operator=(const FluidSynthMidiOut&) = delete;
@@ -43,6 +48,10 @@ public:
     std::uint32_t midiOutOpen(MidiHandle* handle) override;
     std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) override;
     std::uint32_t midiOutClose(MidiHandle handle) override;
+    // The open measures what each note of the tunings really sounds (on a thread of its own,
+    // some 20-40 ms) and from then on plays it at this reference's pitch; a change measures
+    // again and applies to the notes struck after it.
+    void setReferencePitch(double hz) override;
 
     // Offline output only: the next `frames` samples of the synthesiser, mono, 44100 Hz.
     std::vector<std::int16_t> render(std::size_t frames);
@@ -66,6 +75,8 @@ private:
     Output m_output;
     std::shared_ptr<PulseConnection> m_connection;
     int m_onlyProgram;
+    Pitch m_pitch;
+    double m_referenceHz = 440.0;
     std::string m_error;
 };
 

@@ -16,6 +16,9 @@ public:
     virtual std::uint32_t midiOutOpen(MidiHandle* handle) = 0;
     virtual std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) = 0;
     virtual std::uint32_t midiOutClose(MidiHandle handle) = 0;
+    // The pitch of A4 the notes struck from now on are to sound at; an output that cannot retune
+    // plays equal temperament at 440 Hz.
+    virtual void setReferencePitch(double hz) { (void)hz; }
     // Why the last call failed, in words for the user; empty when nothing says.
     virtual std::string lastError() const { return {}; }
 };

@@ -27,6 +27,8 @@ public:
     void OpenMidiOut();
     void SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut, std::int16_t MidiVelOut);
     void CloseMidiOut();
+    // The notes struck from now on sound at their pitch for this A4 (Hz).
+    void SetReferencePitch(double hz) { m_device.setReferencePitch(hz); }
 
     using SilentHandler = std::function<void(const std::string& reason)>;
     void setSilentHandler(SilentHandler handler) { m_silent = std::move(handler); }

@@ -439,6 +439,7 @@ void frmMain::Form_Load()
     m_midi->OpenMidiOut();
     // 10.
     TuningMeter1->TuningFreq(readInt16(kSectionStartup, kTuningFreq, kDefaultTuningFreq));
+    m_midi->SetReferencePitch(TuningMeter1->referenceHz());
     // 11. Moving the slider runs its change handling, which sets the level from the slider.
     //     A level the slider cannot show is brought into its range first, so that the slider and
     //     the gate agree (and what is saved back is a level the slider can show).
@@ -473,6 +474,7 @@ void frmMain::askReferencePitch()
         return;
     // Written only when the user changed it here; otherwise the key is left as it was.
     TuningMeter1->TuningFreq(static_cast<std::int16_t>(dialog.referenceHz()));
+    m_midi->SetReferencePitch(TuningMeter1->referenceHz());
     m_services.settings->WriteSetting(keys::kApplication, keys::kSectionStartup, keys::kTuningFreq,
                                       QString::number(dialog.referenceHz()));
 }

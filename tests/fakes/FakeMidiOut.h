@@ -38,6 +38,11 @@ public:
         sent.push_back(message);
         return 0;
     }
+    void setReferencePitch(double hz) override
+    {
+        m_trace.add("MIDI.reference(" + std::to_string(static_cast<int>(hz)) + ")");
+        referenceHz = hz;
+    }
     std::string lastError() const override { return silent ? "the sound server cannot be reached" : ""; }
     std::uint32_t midiOutClose(MidiHandle handle) override
     {
@@ -52,6 +57,7 @@ public:
     std::vector<std::uint32_t> sent;
     // Open, but nothing reaches a sound server: every send fails.
     bool silent = false;
+    double referenceHz = 440.0;
 
 private:
     TraceLog& m_trace;

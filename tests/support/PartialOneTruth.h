@@ -14,7 +14,8 @@
 
 namespace corvale::testing {
 
-inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0, double spanCents = 40.0)
+inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0, double spanCents = 40.0,
+                             int refinePoints = 81)
 {
     const std::size_t n = x.size();
     std::vector<double> windowed(n);
@@ -34,7 +35,7 @@ inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, dou
     double best = nearHz;
     double span = nearHz * (std::exp2(spanCents / 1200.0) - 1.0);
     const int first = static_cast<int>(4.0 * spanCents) + 1;
-    for (const int points : {first, 81, 81}) {
+    for (const int points : {first, refinePoints, refinePoints}) {
         double bestMagnitude = -1.0;
         const double from = best - span;
         const double step = 2.0 * span / (points - 1);

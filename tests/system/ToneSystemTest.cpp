@@ -6,6 +6,7 @@
 #include "EventLoop.h"
 #include "FakeSettingsStore.h"
 #include "FluidSynthMidiOut.h"
+#include "FundamentalTracker.h"
 #include "PulseRecorder.h"
 #include "TuningReading.h"
 #include "frmMain.h"
@@ -42,17 +43,24 @@ public:
         for (const auto s : block)
             peak = std::max(peak, std::abs(int(s)));
         const float hz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
-        if (hz > 0.0f)
+        if (hz > 0.0f) {
             notes.push_back(NoteLabel(ReadingFor(hz, 440.0)));
+            const FundamentalMeasurement partialOne = m_tracker.measure(block, hz, 44100);
+            if (partialOne.measured)
+                partialOneHz.push_back(partialOne.frequencyHz);
+        }
+        m_tracker.keep(block);
     }
     void Timer(std::int32_t, std::int32_t, std::int32_t) override {}
     void CaptureLost(const std::string&) override {}
     std::vector<std::string> notes;
+    std::vector<double> partialOneHz; // of every block with a pitch, where it could be measured
     int blocks = 0;
     int peak = 0;
 
 private:
     PulseRecorder& m_recorder;
+    FundamentalTracker m_tracker;
 };
 
 struct ToneCase {
@@ -80,7 +88,7 @@ std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store)
 class Tones : public ::testing::TestWithParam<ToneCase> {};
 
 // Holds the string button until the monitor of the null sink has read `note` five times.
-int holdUntilHeard(frmMain& window, int option, const std::string& note)
+int holdUntilHeard(frmMain& window, int option, const std::string& note, std::vector<double>* partialOneHz = nullptr)
 {
     PulseRecorder monitor(uiThreadPost());
     MonitorReadings readings(monitor);
@@ -106,6 +114,8 @@ int holdUntilHeard(frmMain& window, int option, const std::string& note)
         QTest::qWait(20);
     QTest::mouseRelease(button, Qt::LeftButton);
     monitor.StopRecord();
+    if (partialOneHz)
+        *partialOneHz = readings.partialOneHz;
     return matching();
 }
 
@@ -195,6 +205,24 @@ TEST(TuningSystem, DropDPlaysDTwoOnTheLowString)
     dropD->trigger();
     EXPECT_GE(holdUntilHeard(window, 0, "D2"), 5);
     window.close();
+}
+
+// With the reference at A4 = 432 Hz (stored from an earlier run), String #1 sounds E2 at 432's
+// pitch, 80.91 Hz, where the meter reads zero: partial 1 of what the sink carries.
+TEST(TuningSystem, AtFourThirtyTwoTheLowStringSoundsWhereTheMeterReadsZero)
+{
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store(trace);
+    store.values["Startup/tuning_freq"] = "432";
+    const auto made = playingWindow(store);
+    std::vector<double> partialOne;
+    EXPECT_GE(holdUntilHeard(*made, 0, "E2", &partialOne), 5);
+    made->close();
+    ASSERT_GE(partialOne.size(), 5u);
+    std::sort(partialOne.begin(), partialOne.end());
+    const double median = partialOne[partialOne.size() / 2];
+    const double expected = 432.0 * std::exp2((40 - 69) / 12.0);
+    EXPECT_NEAR(1200.0 * std::log2(median / expected), 0.0, 0.3) << median << " Hz for " << expected << " Hz";
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, Tones,

@@ -1,12 +1,16 @@
 // The real synthesiser, offline: the guitar program and the six notes, rendered through the same
 // FluidSynth set-up the program plays with, read back with the program's own estimator.
 
+#include "BlockAnalyzer.h"
 #include "DetectPitch.h"
+#include "FakeSampleSource.h"
 #include "FluidSynthMidiOut.h"
+#include "FrequencySink.h"
 #include "MidiTones.h"
 #include "PartialOneTruth.h"
 #include "PitchReading.h"
 #include "SoundfontSubset.h"
+#include "Tuning.h"
 #include "TuningReading.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +18,60 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
+#include <filesystem>
 #include <numbers>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace corvale {
 namespace {
+
+// The soundfonts the package allows: the machine's default, and FluidR3 where the test script
+// could extract it beside the build.
+struct Soundfont {
+    const char* name;
+    const char* path;
+};
+void PrintTo(const Soundfont& soundfont, std::ostream* out)
+{
+    *out << soundfont.name;
+}
+const Soundfont kDefaultSoundfont{"Default", CORVALE_SOUNDFONT};
+const Soundfont kFluidR3{"FluidR3", CORVALE_FLUIDR3_SOUNDFONT};
+
+#define SKIP_WITHOUT(soundfont)                                                                        \
+    do {                                                                                               \
+        if (!std::filesystem::exists((soundfont).path))                                                \
+            GTEST_SKIP() << (soundfont).path << " is not there (scripts/fetch-test-soundfonts.sh extracts it)"; \
+        RecordProperty("soundfont", std::filesystem::canonical((soundfont).path).string());          \
+    } while (false)
 
 struct NoteCase {
     const char* name;
     std::int16_t note;
     const char* reads;
 };
+void PrintTo(const NoteCase& note, std::ostream* out)
+{
+    *out << note.name;
+}
 
-class Notes : public ::testing::TestWithParam<NoteCase> {};
+class Notes : public ::testing::TestWithParam<std::tuple<Soundfont, NoteCase>> {
+protected:
+    const char* soundfont() const { return std::get<0>(GetParam()).path; }
+    const NoteCase& note() const { return std::get<1>(GetParam()); }
+    void SetUp() override { SKIP_WITHOUT(std::get<0>(GetParam())); }
+};
 
 TEST_P(Notes, SoundAsTheirString)
 {
-    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
+    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
     MidiTones tones(synth);
     tones.OpenMidiOut();
     ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
-    tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
+    tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
 
     // Past the attack, a few blocks of the sustained note.
     synth.render(4410 * 2);
@@ -46,60 +83,80 @@ TEST_P(Notes, SoundAsTheirString)
             continue;
         ++readings;
         const TuningReading reading = ReadingFor(hz, 440.0);
-        EXPECT_EQ(NoteLabel(reading), GetParam().reads) << hz << " Hz in block " << block;
+        EXPECT_EQ(NoteLabel(reading), note().reads) << hz << " Hz in block " << block;
         EXPECT_LT(std::abs(reading.cents), 20.0) << hz << " Hz in block " << block;
     }
     EXPECT_GE(readings, 3);
-    tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, 0);
+    tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
     tones.CloseMidiOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, Notes,
-                         ::testing::Values(NoteCase{"LowE", 40, "E2"}, NoteCase{"A", 45, "A2"}, NoteCase{"D", 50, "D3"},
-                                           NoteCase{"G", 55, "G3"}, NoteCase{"B", 59, "B3"},
-                                           NoteCase{"HighE", 64, "E4"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(kDefaultSoundfont, kFluidR3),
+                                            ::testing::Values(NoteCase{"LowE", 40, "E2"}, NoteCase{"A", 45, "A2"},
+                                                              NoteCase{"D", 50, "D3"}, NoteCase{"G", 55, "G3"},
+                                                              NoteCase{"B", 59, "B3"}, NoteCase{"HighE", 64, "E4"})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
-// The precise reading of every block of a held note agrees with the note's spectrum. The
-// soundfont's samples are tuned a few cents off equal temperament, so the truth is measured.
+// The meter's precise reading of every block of a held note agrees with the note's own partial 1
+// (measured by its spectrum, not assumed from the reference).
 TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
 {
-    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
+    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
     MidiTones tones(synth);
     tones.OpenMidiOut();
     ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
-    tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
-    synth.render(4410 * 3); // the attack
+    tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
+    const auto attack = synth.render(4410 * 3);
     const auto steady = synth.render(4410 * 15);
-    tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, 0);
+    tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
     tones.CloseMidiOut();
 
-    const double truth = testing::spectralPeakHz(steady, 440.0 * std::pow(2.0, (GetParam().note - 69) / 12.0));
+    testing::FakeSampleSource blocks;
+    for (const auto* part : {&attack, &steady})
+        for (std::size_t at = 0; at + 4410 <= part->size(); at += 4410)
+            blocks.push(std::vector<std::int16_t>(part->begin() + static_cast<std::ptrdiff_t>(at),
+                                                  part->begin() + static_cast<std::ptrdiff_t>(at + 4410)));
+    struct : FrequencySink {
+        void ShowFrequency(float) override {}
+    } meter;
+    BlockAnalyzer analyzer(blocks, meter, {});
+    analyzer.setNoiseLevel(500);
+    for (int block = 0; block < 3; ++block)
+        analyzer.REC_EndArrayRecord();
+
+    // Each block within a cent (a recorded sample's pitch wavers a little from block to block),
+    // their mean within 0.3 cent.
+    const double truth = testing::spectralPeakHz(steady, 440.0 * std::pow(2.0, (note().note - 69) / 12.0));
     int readings = 0;
+    double sum = 0.0;
     for (std::size_t at = 0; at + 4410 <= steady.size(); at += 4410) {
-        const std::span<const std::int16_t> block(steady.data() + at, 4410);
-        const PitchReading reading = ReadPitch(block, kWindowLength, kEstimatorSampleRate);
-        if (reading.refinedHz <= 0.0f)
+        const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+        if (outcome.readingHz <= 0.0f)
             continue;
         ++readings;
-        EXPECT_NEAR(1200.0 * std::log2(reading.refinedHz / truth), 0.0, 0.5)
-            << reading.refinedHz << " Hz against " << truth << " Hz in the block at " << at;
+        const double cents = 1200.0 * std::log2(outcome.readingHz / truth);
+        sum += cents;
+        EXPECT_NEAR(cents, 0.0, 1.0) << outcome.readingHz << " Hz against " << truth << " Hz in the block at " << at
+                                     << " (" << ReadingSourceName(outcome.source) << ")";
     }
-    EXPECT_GE(readings, 12);
+    ASSERT_GE(readings, 12);
+    EXPECT_NEAR(sum / readings, 0.0, 0.3);
 }
 
-// Loud enough to hear beside other programs, and never clipped, also when the repeat strikes the
-// string again while it still rings.
-TEST_P(Notes, PeakNearMinusSixDecibelsWithoutClipping)
+// Never clipped, also when the repeat strikes the string again while it still rings.
+TEST_P(Notes, StruckAgainWhileRingingNeverClip)
 {
-    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
+    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
     MidiTones tones(synth);
     tones.OpenMidiOut();
     ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
     int peak = 0;
     int clipped = 0;
     for (int strike = 0; strike < 3; ++strike) {
-        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
+        tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
         for (const std::int16_t s : synth.render(44100)) {
             peak = std::max(peak, std::abs(int{s}));
             clipped += s == 32767 || s == -32768;
@@ -115,12 +172,12 @@ TEST_P(Notes, PeakNearMinusSixDecibelsWithoutClipping)
 TEST_P(Notes, SoundTheSameFromTheGuitarAloneAsFromTheWholeSoundfont)
 {
     auto render = [&](int onlyProgram) {
-        FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline, nullptr, onlyProgram);
+        FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline, nullptr, onlyProgram);
         MidiTones tones(synth);
         tones.OpenMidiOut();
-        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, MidiTones::kVelocity);
+        tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
         auto samples = synth.render(44100);
-        tones.SendMidiOut(MidiTones::kNoteOn, GetParam().note, 0);
+        tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
         const auto tail = synth.render(22050);
         samples.insert(samples.end(), tail.begin(), tail.end());
         return samples;
@@ -130,6 +187,69 @@ TEST_P(Notes, SoundTheSameFromTheGuitarAloneAsFromTheWholeSoundfont)
     EXPECT_EQ(alone, whole);
     EXPECT_GT(*std::max_element(alone.begin(), alone.end()), 1000);
 }
+
+// Every note of every tuning sounds at its equal-tempered pitch for the reference, whatever the
+// soundfont's samples are tuned to, over the whole held note (partial 1 of each stretch, by a
+// long Fourier transform, independent of the tuner's own analysis); and a held open string
+// peaks near -6 dBFS.
+class ReferenceTones : public ::testing::TestWithParam<std::tuple<Soundfont, double>> {};
+
+TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
+{
+    const auto& [soundfont, referenceHz] = GetParam();
+    SKIP_WITHOUT(soundfont);
+    std::printf("soundfont: %s\n", std::filesystem::canonical(soundfont.path).c_str());
+    FluidSynthMidiOut synth(soundfont.path, FluidSynthMidiOut::Output::Offline);
+    MidiTones tones(synth);
+    tones.OpenMidiOut();
+    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
+    tones.SetReferencePitch(referenceHz);
+
+    std::set<std::int16_t> notes;
+    for (const Tuning& tuning : Tuning::all())
+        notes.insert(tuning.notes.begin(), tuning.notes.end());
+    constexpr std::size_t kStretch = 39690; // 0.9 s
+    for (const std::int16_t note : notes) {
+        tones.SendMidiOut(MidiTones::kNoteOn, note, MidiTones::kVelocity);
+        const auto attack = synth.render(13230);
+        const auto held = synth.render(3 * kStretch);
+        tones.SendMidiOut(MidiTones::kNoteOn, note, 0);
+        synth.render(44100); // the release dies away
+
+        // The whole held note within 0.3 cent; each stretch of it within a cent (where a sample's
+        // loop begins, a stretch holds two pitches and its spectral peak lies between them).
+        // FluidR3's samples near 155 Hz splice their loop with a jump of phase that the long
+        // transform of the whole note reads up to 0.6 cent off, however the note is tuned.
+        const double expected = referenceHz * std::exp2((note - 69) / 12.0);
+        const double whole = testing::spectralPeakHz(held, expected, 44100.0, 6.0, 21);
+        const bool splice = soundfont.path == kFluidR3.path && std::abs(expected - 155.5) < 20.0;
+        EXPECT_NEAR(1200.0 * std::log2(whole / expected), 0.0, splice ? 0.6 : 0.3)
+            << "note " << note << " held: " << whole << " Hz for " << expected << " Hz";
+        for (std::size_t at = 0; at < held.size(); at += kStretch) {
+            const std::span<const std::int16_t> stretch(held.data() + at, kStretch);
+            const double truth = testing::spectralPeakHz(stretch, expected, 44100.0, 6.0, 21);
+            EXPECT_NEAR(1200.0 * std::log2(truth / expected), 0.0, 1.0)
+                << "note " << note << " from " << (0.3 + static_cast<double>(at) / 44100.0) << " s: " << truth
+                << " Hz for " << expected << " Hz";
+        }
+        int peak = 0;
+        for (const auto* part : {&attack, &held})
+            for (const std::int16_t s : *part)
+                peak = std::max(peak, std::abs(int{s}));
+        const double dBFS = 20.0 * std::log10(peak / 32768.0);
+        EXPECT_GE(dBFS, -7.0) << "note " << note;
+        EXPECT_LE(dBFS, -5.0) << "note " << note;
+    }
+    tones.CloseMidiOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
+                         ::testing::Combine(::testing::Values(kDefaultSoundfont, kFluidR3),
+                                            ::testing::Values(220.0, 432.0, 440.0, 466.0, 880.0)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_"
+                                 + std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         });
 
 TEST(SoundfontSubset, HoldsThePresetItsInstrumentsAndTheirSamples)
 {

@@ -193,7 +193,8 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         "read Settings/MainLeft", "read Settings/MainTop", "read Settings/MainWidth", "read Settings/MainHeight",
         // OpenMidiOut: close the unopened handle, open, program change 26 through hMidiOut.
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
-        "read Startup/tuning_freq", "read Startup/noise_filter", "read Startup/repeat_sec",
+        // The tones follow the reference pitch the meter reads against.
+        "read Startup/tuning_freq", "MIDI.reference(440)", "read Startup/noise_filter", "read Startup/repeat_sec",
         "read Settings/precise_reading", "read Settings/tuning",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
@@ -644,6 +645,7 @@ void MainWindowTest::theReferencePitchDialog()
     w.mnuReferencePitch->trigger();
     QVERIFY(seen);
     QCOMPARE(w.TuningMeter1->referenceHz(), double(shows));
+    QCOMPARE(f.midi->referenceHz, double(shows));
     QCOMPARE(f.store.values.value("Startup/tuning_freq"), stored);
 }
 

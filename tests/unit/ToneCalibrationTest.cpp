@@ -1,0 +1,110 @@
+// Measuring what a rendered note really sounds, and the correction that makes it sound the
+// reference's pitch: on generated notes whose pitch is known.
+
+#include "ToneCalibration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace corvale {
+namespace {
+
+constexpr double kRate = ToneCalibration::kSampleRate;
+
+// A plucked-string-like note of `key`, `cents` off, switching to `laterCents` at `switchAt` s
+// (where a sample's loop would begin), with decaying partials.
+std::vector<float> note(int key, double cents, double laterCents = NAN, double switchAt = 99.0)
+{
+    std::vector<float> x(ToneCalibration::kRenderFrames);
+    std::vector<double> phase(6, 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double c = t >= switchAt && !std::isnan(laterCents) ? laterCents : cents;
+        const double hz = 440.0 * std::exp2((key - 69) / 12.0 + c / 1200.0);
+        double v = 0.0;
+        for (std::size_t k = 0; k < phase.size(); ++k) {
+            phase[k] += 2.0 * std::numbers::pi * hz * static_cast<double>(k + 1) / kRate;
+            v += std::sin(phase[k]) / static_cast<double>(k + 1);
+        }
+        x[i] = static_cast<float>(0.25 * v * std::exp(-t / 3.0));
+    }
+    return x;
+}
+
+TEST(ToneCalibration, MeasuresTheNoteAndCorrectsItToTheReference)
+{
+    const KeyMeasurement m = ToneCalibration::Measure(52, 0, note(52, 2.6));
+    ASSERT_FALSE(m.errorCents.empty());
+    for (std::size_t i = 0; i < m.errorCents.size(); ++i)
+        EXPECT_NEAR(m.errorCents[i], 2.6, 0.05) << "step " << i;
+
+    const double wanted = ToneCalibration::CentsFrom440(432.0); // -31.77 cents
+    const KeyCorrection c = ToneCalibration::Correct(m, wanted);
+    EXPECT_EQ(c.wholeCents, -34);
+    ASSERT_EQ(c.restCents.size(), m.errorCents.size());
+    for (std::size_t i = 0; i < c.restCents.size(); ++i)
+        EXPECT_NEAR(c.wholeCents + c.restCents[i] + m.errorCents[i], wanted, 1e-4);
+}
+
+TEST(ToneCalibration, FollowsASampleWhosePitchChangesWhereItsLoopBegins)
+{
+    const KeyMeasurement m = ToneCalibration::Measure(59, 0, note(59, -10.5, 0.2, 1.9));
+    ASSERT_FALSE(m.errorCents.empty());
+    const std::size_t switchStep = static_cast<std::size_t>(1.9 * kRate) / ToneCalibration::kStepFrames;
+    EXPECT_NEAR(m.errorCents[switchStep - 3], -10.5, 0.1);
+    EXPECT_NEAR(m.errorCents[switchStep + 3], 0.2, 0.1);
+    EXPECT_NEAR(m.errorCents.back(), 0.2, 0.1) << "the rest of the note plays the loop";
+}
+
+TEST(ToneCalibration, WithoutAPartialOneOnlyTheReferenceShiftIsApplied)
+{
+    std::vector<float> noise(ToneCalibration::kRenderFrames);
+    std::mt19937 random(7);
+    std::normal_distribution<float> gauss(0.0f, 0.1f);
+    for (float& v : noise)
+        v = gauss(random);
+    for (const auto& render : {std::vector<float>(ToneCalibration::kRenderFrames, 0.0f), noise}) {
+        const KeyMeasurement m = ToneCalibration::Measure(40, 0, render);
+        EXPECT_TRUE(m.errorCents.empty());
+        const KeyCorrection c = ToneCalibration::Correct(m, 15.67);
+        EXPECT_EQ(c.wholeCents, 16);
+        ASSERT_EQ(c.restCents.size(), 1u);
+        EXPECT_NEAR(c.restCents[0], -0.33, 1e-5);
+    }
+}
+
+struct ZoneCase {
+    const char* name;
+    int a;
+    int b;
+    bool same;
+};
+
+class Zones : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(Zones, AreTheNearestKey)
+{
+    EXPECT_EQ(ToneCalibration::SameZone(GetParam().a, GetParam().b), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(ToneCalibration, Zones,
+                         ::testing::Values(ZoneCase{"AFewCents", -32, -21, true}, ZoneCase{"AcrossHalfASemitone", -45, -55, false},
+                                           ZoneCase{"UpAcross", 49, 50, false}, ZoneCase{"AnOctave", 1200, 1190, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToneCalibration, TheGainBringsTheAveragePeakToMinusSixDecibels)
+{
+    std::vector<KeyMeasurement> measured(2);
+    measured[0].peak = std::pow(10.0, -12.5 / 20.0);
+    measured[1].peak = std::pow(10.0, -11.5 / 20.0);
+    const double gain = ToneCalibration::GainFor(measured, 1.0);
+    EXPECT_NEAR(20.0 * std::log10(gain), 6.0, 1e-9);
+    EXPECT_DOUBLE_EQ(ToneCalibration::GainFor({}, 2.0), 2.0) << "nothing measured: the gain stays";
+}
+
+} // namespace
+} // namespace corvale
