@@ -2,10 +2,16 @@
 // server (PULSE_SERVER):
 //   corvale-audio-figures midi SOUNDFONT         time and resident memory that opening the tones adds
 //   corvale-audio-figures capture SOURCE SECONDS  CPU of listening, and block-end-to-event latency
+//   corvale-audio-figures tones SOUNDFONT...      the reference tones against the meter's zero
+//                                                 (offline, no server needed)
 
+#include "BlockAnalyzer.h"
 #include "FluidSynthMidiOut.h"
+#include "FrequencySink.h"
 #include "MidiTones.h"
 #include "PulseRecorder.h"
+#include "SampleSource.h"
+#include "Tuning.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,7 +22,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <deque>
+#include <set>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -150,6 +159,92 @@ int capture(const std::string& source, int seconds)
     return 0;
 }
 
+struct Blocks : corvale::SampleSource {
+    std::deque<std::vector<std::int16_t>> queue;
+    std::vector<std::int16_t> GetSamples() override
+    {
+        if (queue.empty())
+            return {};
+        auto block = std::move(queue.front());
+        queue.pop_front();
+        return block;
+    }
+};
+
+struct Discard : corvale::FrequencySink {
+    void ShowFrequency(float) override {}
+};
+
+// Every note of every tuning held for 3 s, read by the meter's precise reading from 0.3 s on:
+// the mean reading's cents against the note at the reference, and the held note's peak.
+void tonesAgainstTheMeter(const char* soundfont, double referenceHz, corvale::FluidSynthMidiOut::Pitch pitch)
+{
+    using namespace corvale;
+    std::set<std::int16_t> notes;
+    for (const Tuning& tuning : Tuning::all())
+        notes.insert(tuning.notes.begin(), tuning.notes.end());
+    const auto start = Clock::now();
+    FluidSynthMidiOut out(soundfont, FluidSynthMidiOut::Output::Offline, nullptr, MidiTones::kGuitarProgram, pitch);
+    MidiTones tones(out);
+    tones.OpenMidiOut();
+    const auto opened = Clock::now();
+    tones.SetReferencePitch(referenceHz);
+    if (!tones.hMidiPlay()) {
+        std::printf("%s: %s\n", soundfont, out.lastError().c_str());
+        return;
+    }
+    double worst = 0.0, sumAbs = 0.0, lowPeak = 0.0, highPeak = -100.0;
+    double firstNoteMs = 0.0;
+    for (const std::int16_t note : notes) {
+        const auto before = Clock::now();
+        tones.SendMidiOut(MidiTones::kNoteOn, note, MidiTones::kVelocity);
+        if (note == *notes.begin())
+            firstNoteMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        const auto held = out.render(44100 * 3);
+        tones.SendMidiOut(MidiTones::kNoteOn, note, 0);
+        out.render(44100);
+        Blocks blocks;
+        for (std::size_t at = 0; at + 4410 <= held.size(); at += 4410)
+            blocks.queue.emplace_back(held.begin() + static_cast<std::ptrdiff_t>(at), held.begin() + static_cast<std::ptrdiff_t>(at + 4410));
+        Discard meter;
+        BlockAnalyzer analyzer(blocks, meter, {});
+        analyzer.setNoiseLevel(500);
+        double sum = 0.0;
+        int count = 0;
+        for (int block = 0; block < 30; ++block) {
+            const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+            if (block < 3 || outcome.readingHz <= 0.0f)
+                continue;
+            sum += 1200.0 * std::log2(outcome.readingHz / (referenceHz * std::exp2((note - 69) / 12.0)));
+            ++count;
+        }
+        const double cents = count ? sum / count : NAN;
+        worst = std::max(worst, std::abs(cents));
+        sumAbs += std::abs(cents);
+        int peak = 0;
+        for (const std::int16_t s : held)
+            peak = std::max(peak, std::abs(int{s}));
+        const double dBFS = 20.0 * std::log10(peak / 32768.0);
+        lowPeak = lowPeak == 0.0 ? dBFS : std::min(lowPeak, dBFS);
+        highPeak = std::max(highPeak, dBFS);
+    }
+    std::printf("%-60s A4=%3.0f %-11s open %5.1f ms, first note %5.1f ms; against the meter's zero: mean |%.2f| c, worst %.2f c; "
+                "peaks %.1f to %.1f dBFS\n",
+                soundfont, referenceHz, pitch == FluidSynthMidiOut::Pitch::Reference ? "retuned" : "as recorded",
+                std::chrono::duration<double, std::milli>(opened - start).count(), firstNoteMs, sumAbs / static_cast<double>(notes.size()),
+                worst, lowPeak, highPeak);
+}
+
+int tones(int count, char** soundfonts)
+{
+    for (int i = 0; i < count; ++i) {
+        tonesAgainstTheMeter(soundfonts[i], 440.0, corvale::FluidSynthMidiOut::Pitch::AsRecorded);
+        for (const double reference : {440.0, 432.0})
+            tonesAgainstTheMeter(soundfonts[i], reference, corvale::FluidSynthMidiOut::Pitch::Reference);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,6 +255,8 @@ int main(int argc, char** argv)
         return midi(argv[2]);
     if (what == "capture" && argc == 4)
         return capture(argv[2], std::stoi(argv[3]));
-    std::fprintf(stderr, "usage: corvale-audio-figures midi SOUNDFONT | capture SOURCE SECONDS\n");
+    if (what == "tones" && argc >= 3)
+        return tones(argc - 2, argv + 2);
+    std::fprintf(stderr, "usage: corvale-audio-figures midi SOUNDFONT | capture SOURCE SECONDS | tones SOUNDFONT...\n");
     return 2;
 }
