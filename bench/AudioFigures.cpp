@@ -65,7 +65,7 @@ int midi(const char* soundfont)
     const long after = residentKiB();
     std::printf("midi open: %s\n", tones.hMidiPlay() ? "ok" : out.lastError().c_str());
     std::printf("open time: %.1f ms\n", std::chrono::duration<double, std::milli>(opened - start).count());
-    std::printf("first note (sample loading): %.1f ms\n", std::chrono::duration<double, std::milli>(played - opened).count());
+    std::printf("first note (sample loading, and the wait for the notes' measurement): %.1f ms\n", std::chrono::duration<double, std::milli>(played - opened).count());
     std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
     // Press to sound on a fresh stream and on a stream still open: the synthesiser's part (its

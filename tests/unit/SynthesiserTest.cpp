@@ -251,6 +251,28 @@ INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
                                  + std::to_string(static_cast<int>(std::get<1>(info.param)));
                          });
 
+// A ringing note keeps its pitch when the reference changes; the next strike of it sounds the new one.
+TEST(Synthesiser, ANewReferencePitchAppliesFromTheNextStrike)
+{
+    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
+    MidiTones tones(synth);
+    tones.OpenMidiOut();
+    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
+    const double at440 = 440.0 * std::exp2((64 - 69) / 12.0);
+    const double at432 = 432.0 * std::exp2((64 - 69) / 12.0);
+    auto centsOf = [](const std::vector<std::int16_t>& x, double hz) {
+        return 1200.0 * std::log2(testing::spectralPeakHz(x, hz, 44100.0, 40.0, 21) / hz);
+    };
+    tones.SendMidiOut(MidiTones::kNoteOn, 64, MidiTones::kVelocity);
+    synth.render(13230);
+    tones.SetReferencePitch(432.0);
+    EXPECT_NEAR(centsOf(synth.render(44100), at440), 0.0, 0.3) << "the ringing note";
+    tones.SendMidiOut(MidiTones::kNoteOn, 64, MidiTones::kVelocity);
+    synth.render(13230);
+    EXPECT_NEAR(centsOf(synth.render(44100), at432), 0.0, 0.3) << "struck again";
+    tones.CloseMidiOut();
+}
+
 TEST(SoundfontSubset, HoldsThePresetItsInstrumentsAndTheirSamples)
 {
     SoundfontSubset subset;
