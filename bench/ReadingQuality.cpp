@@ -145,6 +145,8 @@ struct Tally {
                 continue;
             }
             partialOne += r.partialOne;
+            if (std::isnan(r.truthHz))
+                continue;
             errors.push_back(centsBetween(r.readingHz, r.truthHz));
             if (r.seconds >= 0.5 + 0.1)
                 needles.push_back(r.needleCents);
@@ -302,11 +304,19 @@ void recorded(const std::string& soundfont)
         const std::span<const std::int16_t> steady(samples.data() + 13230, samples.size() - 13230);
         const double truth = spectralPeakHz(steady, equalTemperedHz(note));
         // A sampled note's own pitch moves a little (the attack, the sample's loop): each block is
-        // judged against partial 1 over the half second around it.
+        // judged against partial 1 over the half second around it, where that half second holds
+        // one pitch (its halves within a cent); across a step of the sample's pitch there is no
+        // truth to judge the block by (NaN), and it counts for wrong notes and settling only.
         const auto reads = readAll(samples, [&](std::size_t first) {
             const std::size_t from = first >= 2 * kBlock ? first - 2 * kBlock : 0;
             const std::size_t to = std::min(samples.size(), from + 5 * kBlock);
-            return spectralPeakHz(std::span<const std::int16_t>(samples.data() + from, to - from), truth, 44100.0, 12.0);
+            const std::size_t middle = (from + to) / 2;
+            auto peak = [&](std::size_t a, std::size_t b) {
+                return spectralPeakHz(std::span<const std::int16_t>(samples.data() + a, b - a), truth, 44100.0, 12.0);
+            };
+            if (std::abs(centsBetween(peak(from, middle), peak(middle, to))) > 1.0)
+                return std::nan("");
+            return peak(from, to);
         });
         Tally one;
         one.add(reads, note);
@@ -320,10 +330,14 @@ void recorded(const std::string& soundfont)
 
 int main(int argc, char** argv)
 {
-    generated();
-    hardCases();
+    // --recorded: the recorded notes alone, for a quick look at a change.
+    const bool recordedOnly = argc > 1 && std::string(argv[1]) == "--recorded";
+    if (!recordedOnly) {
+        generated();
+        hardCases();
+    }
     std::vector<std::string> soundfonts;
-    for (int i = 1; i < argc; ++i)
+    for (int i = recordedOnly ? 2 : 1; i < argc; ++i)
         soundfonts.emplace_back(argv[i]);
     if (soundfonts.empty())
         soundfonts.emplace_back(CORVALE_SOUNDFONT);

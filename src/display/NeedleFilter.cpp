@@ -15,8 +15,68 @@ constexpr double kMovingErrors = 3.0;
 // Slower than a cent a second (a tenth of a cent a block) the pitch is held, not moving: the
 // mean steadies it better than the line's end.
 constexpr double kMovingCentsPerBlock = 0.1;
+// The two newest readings both this far on one side of the line through the older ones (and
+// beyond four times their scatter): the pitch stepped, and the older readings are no longer its.
+constexpr double kStepCents = 1.5;
+constexpr std::size_t kStepReadings = 2;
+
+// The least-squares line through values[0, n) at x = index; false where it is not defined.
+bool fitLine(const double* values, std::size_t n, double& intercept, double& slope)
+{
+    if (n < 2)
+        return false;
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = static_cast<double>(i);
+        sx += x;
+        sy += values[i];
+        sxx += x * x;
+        sxy += x * values[i];
+    }
+    const double count = static_cast<double>(n);
+    const double spread = sxx - sx * sx / count;
+    if (!(spread > 0.0))
+        return false;
+    slope = (sxy - sx * sy / count) / spread;
+    intercept = (sy - slope * sx) / count;
+    return true;
+}
+
+double medianOf(std::array<double, NeedleFilter::kWindow> v, std::size_t n)
+{
+    std::sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
 
 } // namespace
+
+bool NeedleFilter::stepped() const
+{
+    const std::size_t older = m_count >= kStepReadings ? m_count - kStepReadings : 0;
+    if (older < 4)
+        return false;
+    std::array<double, kWindow> values{};
+    for (std::size_t i = 0; i < m_count; ++i)
+        values[i] = m_recent[(m_next + kWindow - m_count + i) % kWindow];
+    double intercept = 0.0, slope = 0.0;
+    if (!fitLine(values.data(), older, intercept, slope))
+        return false;
+    std::array<double, kWindow> deviations{};
+    for (std::size_t i = 0; i < older; ++i)
+        deviations[i] = std::abs(values[i] - (intercept + slope * static_cast<double>(i)));
+    const double limit = std::max(kStepCents, 4.0 * medianOf(deviations, older));
+    int side = 0;
+    for (std::size_t i = older; i < m_count; ++i) {
+        const double r = values[i] - (intercept + slope * static_cast<double>(i));
+        if (std::abs(r) <= limit)
+            return false;
+        const int s = r > 0.0 ? 1 : -1;
+        if (side != 0 && s != side)
+            return false;
+        side = s;
+    }
+    return true;
+}
 
 void NeedleFilter::reset()
 {
@@ -36,6 +96,11 @@ double NeedleFilter::add(int midiNote, double cents)
     m_next = (m_next + 1) % kWindow;
     m_count = std::min(m_count + 1, kWindow);
     ++m_readings;
+
+    if (stepped()) {
+        m_count = kStepReadings;
+        m_readings = kStepReadings;
+    }
 
     const std::size_t used = std::min(m_count, std::max<std::size_t>(3, (m_readings + 1) / 2));
     // Oldest first; x counts blocks back from the newest (0).

@@ -10,6 +10,9 @@ namespace corvale {
 // a few cents sharp and settles, and a peg being turned moves the pitch steadily. The needle
 // looks at the note's last eight readings (0.8 s of 100 ms blocks), or only the later half of
 // them just after a pluck (at least three), and
+//  - starts afresh from the two newest readings where both lie well on one side of the line
+//    through the older ones (a recorded sample's pitch steps where its loop begins; a string
+//    retuned with one quick turn);
 //  - drops the readings far from their median (a wild block does not move it);
 //  - fits a straight line through the rest: where the line's slope stands clear of the scatter
 //    (the pitch is moving, a peg turning or a pluck settling), the needle shows the line at the
@@ -25,6 +28,8 @@ public:
     void reset();
 
 private:
+    bool stepped() const;
+
     int m_note = -1;
     std::array<double, kWindow> m_recent{};
     std::size_t m_count = 0; // readings held, up to kWindow

@@ -188,6 +188,27 @@ TEST(NeedleFilter, FollowsAStringBeingTuned)
     EXPECT_NEAR(value, 0.2, 1e-9);
 }
 
+// A recorded sample's pitch steps by 3.4 cents where its loop begins (the readings scatter 0.3 c
+// either side): the needle is on the new pitch two blocks later, not eight, and a single wild
+// block on the way does not make it jump.
+TEST(NeedleFilter, FollowsAStepOfThePitchWithinTwoBlocks)
+{
+    const double scatter[] = {0.2, -0.3, 0.1, 0.3, -0.2, 0.0, -0.1, 0.25, -0.25, 0.15};
+    NeedleFilter filter;
+    std::vector<double> needle;
+    for (int block = 0; block < 30; ++block) {
+        double cents = (block < 15 ? -2.6 : 0.8) + scatter[block % 10];
+        if (block == 8)
+            cents += 4.0; // one wild block before the step
+        needle.push_back(filter.add(57, cents));
+    }
+    EXPECT_NEAR(needle[8], needle[7], 0.5) << "the wild block";
+    EXPECT_NEAR(needle[14], -2.6, 0.3);
+    EXPECT_NEAR(needle[16], 0.8, 0.4) << "two blocks after the step";
+    for (int block = 17; block < 30; ++block)
+        EXPECT_NEAR(needle[static_cast<std::size_t>(block)], 0.8, 0.3) << "block " << block;
+}
+
 // A peg turned at 15 cents a second, read exactly block by block: the needle keeps up within 2
 // cents from the third block on, and settles on the pitch where the turning stops.
 TEST(NeedleFilter, KeepsUpWithATurningPeg)
