@@ -72,47 +72,102 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     }
     // The top-level lists in their usual order: INFO, sdta, pdta. The preset data is read whole
     // (it is small); everything before it is passed through.
+    // Every size is checked against the file before anything is allocated for it.
+    if (std::fseek(m_file, 0, SEEK_END) != 0) {
+        error = "cannot read " + path;
+        return false;
+    }
+    const long fileEnd = std::ftell(m_file);
+    if (fileEnd < 12) {
+        error = "not a soundfont";
+        return false;
+    }
+    const auto fileSize = static_cast<std::uint64_t>(fileEnd);
     std::map<std::string, Chunk> pdta;
+    std::uint64_t pdtaBytes = 0;
     bool found = false;
-    long at = 12;
+    std::uint64_t at = 12;
     while (!found) {
         unsigned char list[12];
-        if (std::fseek(m_file, at, SEEK_SET) != 0 || std::fread(list, 1, 12, m_file) != 12 || std::memcmp(list, "LIST", 4) != 0) {
+        if (at + 12 > fileSize || std::fseek(m_file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(list, 1, 12, m_file) != 12
+            || std::memcmp(list, "LIST", 4) != 0) {
             error = "no preset data where it belongs";
             return false;
         }
         const std::uint32_t listSize = get32(list + 4);
+        if (listSize < 4 || at + 8 + listSize > fileSize) {
+            error = "a list runs past the end of the file";
+            return false;
+        }
         if (std::memcmp(list + 8, "pdta", 4) == 0) {
-            m_headBytes = static_cast<std::uint64_t>(at);
-            std::uint32_t inside = 4;
+            m_headBytes = at;
+            pdtaBytes = listSize;
+            std::uint64_t inside = 4;
             while (inside + 8 <= listSize) {
                 unsigned char header[8];
                 if (std::fread(header, 1, 8, m_file) != 8)
                     break;
                 const std::uint32_t size = get32(header + 4);
+                if (size > listSize - inside - 8) {
+                    error = "damaged preset data: a chunk runs past its list";
+                    return false;
+                }
                 Chunk chunk;
                 chunk.data.resize(size);
-                if (size > (1u << 26) || std::fread(chunk.data.data(), 1, size, m_file) != size) {
+                if (std::fread(chunk.data.data(), 1, size, m_file) != size) {
                     error = "damaged preset data";
                     return false;
                 }
                 pdta[std::string(reinterpret_cast<char*>(header), 4)] = std::move(chunk);
-                inside += 8 + size;
+                inside += 8 + size + (size & 1u);
+                if (size & 1u)
+                    std::fseek(m_file, 1, SEEK_CUR);
             }
             found = true;
         } else {
-            at += 8 + static_cast<long>(listSize) + (listSize & 1u);
+            at += 8 + static_cast<std::uint64_t>(listSize) + (listSize & 1u);
         }
     }
-    for (const char* id : {"phdr", "pbag", "pmod", "pgen", "inst", "ibag", "imod", "igen", "shdr"}) {
-        if (!pdta.count(id)) {
+    // Each list: whole records, its terminal record, and no more records than 16-bit indices
+    // can address; the header lists hold at least one real record besides the terminal.
+    const std::pair<const char*, std::size_t> lists[] = {{"phdr", kPhdr}, {"pbag", kBag}, {"pmod", kMod}, {"pgen", kGen}, {"inst", kInst},
+                                                         {"ibag", kBag},  {"imod", kMod}, {"igen", kGen}, {"shdr", kShdr}};
+    for (const auto& [id, recordSize] : lists) {
+        const auto found = pdta.find(id);
+        if (found == pdta.end()) {
             error = std::string("no ") + id + " in the preset data";
+            return false;
+        }
+        const std::size_t bytes = found->second.data.size();
+        const std::size_t records = bytes / recordSize;
+        const std::size_t least = recordSize == kPhdr || recordSize == kInst || recordSize == kShdr ? 2 : 1;
+        if (bytes % recordSize != 0 || records < least || records > 65536) {
+            error = std::string("damaged preset data: the ") + id + " list";
             return false;
         }
     }
     const Chunk &phdr = pdta["phdr"], &pbag = pdta["pbag"], &pmod = pdta["pmod"], &pgen = pdta["pgen"];
     const Chunk &inst = pdta["inst"], &ibag = pdta["ibag"], &imod = pdta["imod"], &igen = pdta["igen"];
     const Chunk& shdr = pdta["shdr"];
+
+    // Indices into the next list only ever grow, and the last points at that list's end: then
+    // every zone is copied once at most, and the subset is never larger than the original.
+    auto ordered = [](const Chunk& headers, std::size_t size, std::size_t field, std::size_t end) {
+        std::size_t previous = 0;
+        for (std::size_t i = 0; i < headers.records(size); ++i) {
+            const std::size_t index = get16(headers.at(i, size) + field);
+            if (index < previous || index > end)
+                return false;
+            previous = index;
+        }
+        return true;
+    };
+    if (!ordered(phdr, kPhdr, 24, pbag.records(kBag) - 1) || !ordered(pbag, kBag, 0, pgen.records(kGen) - 1)
+        || !ordered(pbag, kBag, 2, pmod.records(kMod) - 1) || !ordered(inst, kInst, 20, ibag.records(kBag) - 1)
+        || !ordered(ibag, kBag, 0, igen.records(kGen) - 1) || !ordered(ibag, kBag, 2, imod.records(kMod) - 1)) {
+        error = "damaged preset data: zone indices out of order";
+        return false;
+    }
 
     // The preset (the last record of each list is its terminal one).
     std::size_t preset = phdr.records(kPhdr);
@@ -244,6 +299,11 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     appendChunk(body, "shdr", outShdr);
     m_pdta.clear();
     appendChunk(m_pdta, "LIST", body);
+    if (m_pdta.size() > pdtaBytes + 8) {
+        error = "damaged preset data: the subset would outgrow the original";
+        m_pdta.clear();
+        return false;
+    }
     std::memcpy(m_riffHeader, riff, 12);
     put32(m_riffHeader + 4, static_cast<std::uint32_t>(size() - 8));
     m_presets = 1;
