@@ -38,12 +38,16 @@ void StringSelector::Press(std::size_t stringIndex)
     m_arrows.setArrowVisible(Arrow::Down, s.arrow == Arrow::Down);
     m_current = stringIndex;
     m_midiNote = m_tuning->notes[stringIndex];
+    m_sounding = m_midiNote;
     m_tones.SendMidiOut(MidiTones::kNoteOn, m_midiNote, MidiTones::kVelocity);
 }
 
 void StringSelector::Release()
 {
-    m_tones.SendMidiOut(MidiTones::kNoteOn, m_midiNote, 0);
+    // The note the press started: the tuning may have changed the string's note while it was held.
+    const std::int16_t note = m_sounding >= 0 ? m_sounding : m_midiNote;
+    m_sounding = -1;
+    m_tones.SendMidiOut(MidiTones::kNoteOn, note, 0);
 }
 
 } // namespace corvale

@@ -50,7 +50,8 @@ public:
     void ResetNote();
     // A press (any mouse button) on the button of string index 0..5.
     void Press(std::size_t stringIndex);
-    // The release of that press, wherever the pointer is then.
+    // The release of that press, wherever the pointer is then: it stops the note the press
+    // started, even where the tuning changed the string's note meanwhile.
     void Release();
 
     std::int16_t MidiNote() const { return m_midiNote; }
@@ -67,6 +68,7 @@ private:
     const Tuning* m_tuning = &Tuning::standard();
     std::size_t m_current = 0;
     std::int16_t m_midiNote = 0;
+    std::int16_t m_sounding = -1; // the note a press started and no release has stopped yet
 };
 
 } // namespace corvale

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
 #include <QDir>
 
 #include <memory>
@@ -31,12 +34,33 @@ int Module1::Main(int argc, char** argv)
             "notes for the six strings."));
         const QCommandLineOption help = parser.addHelpOption();
         const QCommandLineOption version = parser.addVersionOption();
-        // The toolkit's own options (-platform, -style ...) are the toolkit's business.
+        // The toolkit's own options (-platform, -style ...) are the toolkit's business; any other
+        // option is a mistake, refused before a window could open.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(help))
             parser.showHelp(0);
+        if (parser.isSet(QStringLiteral("help-all")))
+            parser.process(QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
         if (parser.isSet(version))
             parser.showVersion();
+        static const QStringList toolkit = {
+            QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+            QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+            QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
+            QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("widgetcount"),
+            QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("name"),
+            QStringLiteral("visual"), QStringLiteral("ncols"), QStringLiteral("cmap"), QStringLiteral("nograb"),
+            QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("qmljsdebugger"),
+            QStringLiteral("fn"), QStringLiteral("font"), QStringLiteral("bg"), QStringLiteral("background"),
+            QStringLiteral("fg"), QStringLiteral("foreground"), QStringLiteral("btn"), QStringLiteral("button"),
+            QStringLiteral("im"), QStringLiteral("inputstyle")};
+        for (const QString& unknown : parser.unknownOptionNames()) {
+            if (!toolkit.contains(unknown)) {
+                std::fprintf(stderr, "corvale: unknown option '%s'\n\n%s", qPrintable(unknown), qPrintable(parser.helpText()));
+                return 2;
+            }
+        }
     }
     // The window paints with the raster engine only: loading OpenGL for X would cost memory and
     // start-up time for nothing. A user's own choice is left alone.

@@ -155,5 +155,29 @@ TEST(StringSelector, ANewTuningGivesTheCurrentStringItsNewNote)
     EXPECT_EQ(device.sent.back(), MidiTones::PackShortMessage(144, 38, 100));
 }
 
+// The tuning changed while a button was held: the release stops the note the press started, not
+// the string's new note, which never sounded.
+TEST(StringSelector, TheReleaseStopsTheNoteThePressStartedWhateverTheTuningSinceThen)
+{
+    testing::TraceLog trace;
+    testing::FakeMidiOut device(trace);
+    MidiTones tones(device);
+    tones.OpenMidiOut();
+    struct NoArrows : ArrowView {
+        void moveArrow(Arrow, int, int) override {}
+        void setArrowVisible(Arrow, bool) override {}
+    } arrows;
+    StringSelector strings(arrows, tones);
+    strings.ResetNote();
+    strings.Press(0);
+    strings.setTuning(Tuning::fromKey("drop_d"));
+    EXPECT_EQ(strings.MidiNote(), 38);
+    strings.Release();
+    EXPECT_EQ(device.sent.back(), MidiTones::PackShortMessage(144, 40, 0));
+    // Released again with nothing sounding (a stray release): the current note, as ever.
+    strings.Release();
+    EXPECT_EQ(device.sent.back(), MidiTones::PackShortMessage(144, 38, 0));
+}
+
 } // namespace
 } // namespace corvale
