@@ -31,6 +31,9 @@ public:
     void setEventHandler(AudioRecorderEvents* handler) { m_events = handler; }
 
     virtual std::int16_t DeviceCount() = 0;
+    // Whether the sound server answered the last look at the devices: without devices, this tells
+    // "no server" from "a server with no sound device".
+    virtual bool ServerAnswers() { return true; }
     virtual std::int16_t DefaultDevice() = 0;
     virtual void SelectDevice(std::int16_t index) = 0;
     virtual bool DeviceUsable() = 0;

@@ -166,6 +166,11 @@ std::int16_t PulseRecorder::DeviceCount()
     return static_cast<std::int16_t>(std::min<std::size_t>(m_impl->sources.size(), 32766));
 }
 
+bool PulseRecorder::ServerAnswers()
+{
+    return m_impl->connection->isConnected();
+}
+
 std::int16_t PulseRecorder::DefaultDevice()
 {
     return 0;

@@ -37,6 +37,7 @@ public:
     PulseRecorder& operator=(const PulseRecorder&) = delete;
 
     std::int16_t DeviceCount() override;
+    bool ServerAnswers() override;
     std::int16_t DefaultDevice() override;
     void SelectDevice(std::int16_t index) override;
     bool DeviceUsable() override;

@@ -458,7 +458,7 @@ void frmMain::Form_Load()
     // 13. Without any sound device the load ends here; the lists then follow the server when it
     //     comes, and the label beside the switch says why they are empty.
     if (!m_lists->FillDeviceList()) {
-        showCaptureState(QString::fromLatin1(kNoServer));
+        showCaptureState(noDevicesText());
         return;
     }
     // 14.
@@ -631,6 +631,11 @@ void frmMain::checkForStall()
     }
 }
 
+QString frmMain::noDevicesText() const
+{
+    return QString::fromLatin1(REC->ServerAnswers() ? kNoDevice : kNoServer);
+}
+
 void frmMain::DevicesChanged()
 {
     if (!m_lists)
@@ -639,7 +644,7 @@ void frmMain::DevicesChanged()
     switch (m_lists->RefreshDeviceList()) {
     case DeviceLists::Refresh::NoDevices:
         if (!RecordOn())
-            showCaptureState(QString::fromLatin1(kNoServer));
+            showCaptureState(noDevicesText());
         break;
     case DeviceLists::Refresh::Filled:
         // The server came after the start: the load's last step now.
@@ -656,7 +661,7 @@ void frmMain::DevicesChanged()
                                  kNoticeMs);
         break;
     case DeviceLists::Refresh::Kept:
-        if (!RecordOn() && stat_label->text() == QLatin1String(kNoServer))
+        if (!RecordOn() && (stat_label->text() == QLatin1String(kNoServer) || stat_label->text() == QLatin1String(kNoDevice)))
             showCaptureState(QString());
         break;
     }

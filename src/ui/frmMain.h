@@ -199,6 +199,9 @@ private:
     static constexpr int kNoticeMs = 10000;
     static constexpr int kStallMs = 3000;
     static constexpr const char* kNoServer = "No sound server";
+    static constexpr const char* kNoDevice = "No sound device";
+    // Why the lists are empty: no server, or a server without a sound device.
+    QString noDevicesText() const;
     QTimer m_stallWatch;
     QElapsedTimer m_sinceLastBlock;
     bool m_stalled = false;

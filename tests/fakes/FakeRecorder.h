@@ -27,9 +27,11 @@ public:
     std::vector<Device> devices;
     std::int16_t defaultDevice = 0;
     bool startSucceeds = true;
+    bool serverAnswers = true;
     std::string error = "the server refused";
     std::deque<std::vector<std::int16_t>> blocks;
 
+    bool ServerAnswers() override { return serverAnswers; }
     std::int16_t DeviceCount() override
     {
         m_trace.add("REC.DeviceCount");

@@ -25,6 +25,7 @@ struct MainWindowFixture {
     std::vector<FakeRecorder::Device> devices{{"Default", true, {"Microphone", "Line In", "Current input"}},
                                               {"USB Audio", true, {"Current input"}}};
     bool midiOpens = true;
+    bool serverAnswers = true; // with no devices: a server that has none, or no server at all
     QString helpFile;
     // Runs while a message box would be open (its text given), as events arriving then would.
     std::function<void(const QString&)> whileMessageIsOpen;
@@ -36,6 +37,7 @@ struct MainWindowFixture {
         services.makeRecorder = [this] {
             auto fake = std::make_unique<FakeRecorder>(trace);
             fake->devices = devices;
+            fake->serverAnswers = serverAnswers;
             recorder = fake.get();
             return std::unique_ptr<AudioRecorder>(std::move(fake));
         };

@@ -48,6 +48,7 @@ private slots:
     void storedValues_data();
     void storedValues();
     void storedRepeatPeriodIsCheckedDuringLoad();
+    void withoutASoundDeviceStartupStopsAfterTheDeviceList_data();
     void withoutASoundDeviceStartupStopsAfterTheDeviceList();
     void aFailedWriteIsReported();
     void statusBarStaysDockedAtAnyStoredSize();
@@ -318,16 +319,27 @@ void MainWindowTest::storedRepeatPeriodIsCheckedDuringLoad()
     QVERIFY(std::find(message, calls.end(), "REC.DeviceCount") != calls.end());
 }
 
+void MainWindowTest::withoutASoundDeviceStartupStopsAfterTheDeviceList_data()
+{
+    QTest::addColumn<bool>("serverAnswers");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("no server") << false << "No sound server";
+    QTest::newRow("a server without a device") << true << "No sound device";
+}
+
 void MainWindowTest::withoutASoundDeviceStartupStopsAfterTheDeviceList()
 {
+    QFETCH(bool, serverAnswers);
+    QFETCH(QString, label);
     MainWindowFixture f;
     f.devices.clear();
+    f.serverAnswers = serverAnswers;
     frmMain& w = f.load();
     QCOMPARE(w.DeviceCombo->count(), 0);
     QCOMPARE(w.DeviceCombo->currentText(), QString()); // not the designer's "Combo1"
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo2"));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("Status"));
-    QCOMPARE(w.stat_label->text(), QStringLiteral("No sound server"));
+    QCOMPARE(w.stat_label->text(), label);
     QVERIFY(f.trace.only("REC.Set").empty());
     QCOMPARE(f.trace.calls.back(), std::string("REC.DeviceCount"));
     QVERIFY(f.messages.isEmpty());
@@ -494,8 +506,10 @@ void MainWindowTest::aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder(
 {
     MainWindowFixture f;
     f.devices.clear();
+    f.serverAnswers = false;
     frmMain& w = f.load();
     f.trace.calls.clear();
+    f.recorder->serverAnswers = true;
     f.recorder->devices = {{"Default", true, {"Current input"}}, {"USB Audio", true, {"Current input"}}};
     f.recorder->raiseDevicesChanged();
     QCOMPARE(w.DeviceCombo->count(), 2);
@@ -506,6 +520,7 @@ void MainWindowTest::aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder(
     QCOMPARE(f.trace.only("REC.SetFormat"), std::vector<std::string>{"REC.SetFormat(44100,1)"});
     // It goes away again: the lists empty and the label says why.
     f.recorder->devices.clear();
+    f.recorder->serverAnswers = false;
     f.recorder->raiseDevicesChanged();
     QCOMPARE(w.DeviceCombo->count(), 0);
     QCOMPARE(w.stat_label->text(), QStringLiteral("No sound server"));
