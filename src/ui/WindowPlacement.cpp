@@ -7,7 +7,7 @@ namespace corvale {
 
 int WindowPlacement::SaneSize(int pixels, int designedPixels)
 {
-    return pixels >= kMinPixels && pixels <= 4 * designedPixels ? pixels : designedPixels;
+    return pixels >= designedPixels && pixels <= 4 * designedPixels ? pixels : designedPixels;
 }
 
 QPoint WindowPlacement::ReachablePlace(const QRect& frame, const QList<QRect>& areas)

@@ -7,16 +7,16 @@
 namespace corvale {
 
 // Where a window restored from stored geometry may go. The store can hold anything (a file edited
-// by hand, a screen that is gone): a size that no window of ours has gets the designed one, and a
+// by hand, a screen that is gone): a size that would not show the whole designed form (the window
+// cannot be resized to mend it) or that no window of ours has gets the designed one, and a
 // place that leaves too little of the title bar on any screen to grab it moves the window back
 // onto the nearest screen. A window only partly off screen stays where it was left.
 class WindowPlacement {
 public:
-    static constexpr int kMinPixels = 100;
     static constexpr int kTitleBarPixels = 30;  // the strip at the top of the frame to grab
     static constexpr int kGrabPixels = 100;     // how much of its width must lie on a screen
 
-    // `pixels` when it lies between kMinPixels and four times the designed size, else designed.
+    // `pixels` when it lies between the designed size and four times it, else the designed size.
     static int SaneSize(int pixels, int designedPixels);
 
     // The frame's top-left corner, moved onto the available area nearest to it when less than a

@@ -251,7 +251,10 @@ void MainWindowTest::storedValues_data()
     QTest::newRow("left off screen") << "Settings/MainLeft" << "-1200" << "x=-80";
     QTest::newRow("left fraction") << "Settings/MainLeft" << "1507.5" << "x=100";
     QTest::newRow("left not a number") << "Settings/MainLeft" << "left" << "x=0";
-    QTest::newRow("width") << "Settings/MainWidth" << "9000" << "width=600";
+    QTest::newRow("width wider than designed") << "Settings/MainWidth" << "13500" << "width=900";
+    QTest::newRow("width narrower than designed") << "Settings/MainWidth" << "9000" << "width=770";
+    QTest::newRow("a hundred pixels wide") << "Settings/MainWidth" << "1500" << "width=770";
+    QTest::newRow("a hundred pixels high") << "Settings/MainHeight" << "1500" << "height=659";
     QTest::newRow("height not a number") << "Settings/MainHeight" << "tall" << "height=659";
     QTest::newRow("reference 432") << "Startup/tuning_freq" << "432" << "reference=432";
     QTest::newRow("reference too large") << "Startup/tuning_freq" << "40000" << "reference=440";
@@ -432,7 +435,8 @@ void MainWindowTest::storedGeometryIsMadeUsable_data()
     QTest::newRow("width beyond any int") << "Settings/MainWidth" << "1e30" << designed;
     QTest::newRow("height zero") << "Settings/MainHeight" << "0" << designed;
     QTest::newRow("height huge") << "Settings/MainHeight" << "600000" << designed;
-    QTest::newRow("width sane") << "Settings/MainWidth" << "9000" << QSize(600, 659);
+    QTest::newRow("width narrower than the form") << "Settings/MainWidth" << "9000" << designed;
+    QTest::newRow("width wider than the form") << "Settings/MainWidth" << "13500" << QSize(900, 659);
 }
 
 // Whatever the store holds, the window opens where its title bar can be grabbed, at a size a
