@@ -32,6 +32,20 @@ for f in usr/bin/corvale usr/share/corvale/corvale.qch usr/share/man/man1/corval
 done
 file "$work/root/usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png" | grep -q '48 x 48'
 
+# Every item of the Tuner menu (and of its Tuning submenu) has a keyword in the installed help.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+items=$( { grep -o 'mnuTuner->add\(Action\|Menu\)(QStringLiteral("[^"]*")' "$source_dir/src/ui/frmMain.cpp" | sed 's/.*("\(.*\)")/\1/';
+           grep -o '{"[a-z_]*", "[^"]*"' "$source_dir/src/tones/Tuning.cpp" | sed 's/.*, "\(.*\)"/\1/'; } | sed 's/\.\.\.$//')
+[ "$(echo "$items" | wc -l)" -ge 12 ] || { echo "the Tuner menu's items were not found in the source" >&2; exit 1; }
+python3 - "$work/root/usr/share/corvale/corvale.qch" "$items" <<'PY'
+import sqlite3, sys
+keywords = {row[0].lower() for row in sqlite3.connect(sys.argv[1]).execute("select Name from IndexTable")}
+missing = [item for item in sys.argv[2].splitlines() if item.lower() not in keywords]
+if missing:
+    sys.exit("Tuner menu items without a help keyword: " + ", ".join(missing))
+print("every Tuner menu item has a help keyword")
+PY
+
 desktop-file-validate "$work/root/usr/share/applications/org.corvale.Corvale.desktop"
 appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/org.corvale.Corvale.metainfo.xml"
 
