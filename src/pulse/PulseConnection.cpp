@@ -103,12 +103,16 @@ struct PulseConnection::Impl {
         }
         pa_context_set_state_callback(context, &Impl::onContextState, this);
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            lastError = pa_strerror(pa_context_errno(context));
-            dropContext();
+            // A connection refused at once has run the state callback already: it kept the
+            // reason and let go of the context, whose error can no longer be read.
+            if (context) {
+                lastError = pa_strerror(pa_context_errno(context));
+                dropContext();
+            }
             scheduleRetry();
             return false;
         }
-        return true;
+        return context != nullptr;
     }
 
     void dropContext()

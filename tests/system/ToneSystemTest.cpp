@@ -183,8 +183,9 @@ TEST_F(RestartedServer, WithoutAServerAPressSaysSoAndTheTonesSoundOnceItCame)
     auto window = makeWindow();
     QTest::mousePress(window->Options[0], Qt::LeftButton);
     QTest::mouseRelease(window->Options[0], Qt::LeftButton);
-    EXPECT_TRUE(window->sbStatusBar->currentMessage().startsWith("The reference tones cannot sound"))
-        << window->sbStatusBar->currentMessage().toStdString();
+    // The server's socket is not there: the reason is the system's, not a leftover of the attempt.
+    EXPECT_EQ(window->sbStatusBar->currentMessage(),
+              QStringLiteral("The reference tones cannot sound: the sound server cannot be reached (Connection refused)."));
     start();
     EXPECT_GE(holdUntilHeard(*window, 0, "E2"), 5);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
