@@ -2,9 +2,11 @@
 
 #include "SettingKeys.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
@@ -17,18 +19,55 @@ namespace corvale {
 namespace {
 
 // The native format's file: $XDG_CONFIG_HOME/Corvale/Corvale.conf (the registry on Windows).
+// Worked out without a QSettings of its own: Qt would keep that one's parse of the file, and the
+// store's own QSettings would then see no error in it.
 QString userSettingsPath()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, keys::kApplication, keys::kApplication).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QLatin1String(keys::kApplication) + QLatin1Char('/') + QLatin1String(keys::kApplication) + QStringLiteral(".conf");
 }
 
-// A name beside `path` that holds nothing yet.
-QString freeCopyName(const QString& path)
+QString copyName(const QString& path, int n)
 {
-    QString name = path + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = path + QStringLiteral(".bad.") + QString::number(n);
-    return name;
+    return n == 1 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.") + QString::number(n);
+}
+
+// Where the damaged file at `path` is kept: a copy that already holds the same bytes (a file bad
+// at every start is kept once), else a free name among kMaxCopies, the oldest copy giving way
+// when all are taken. `same` tells whether the copy is there already.
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    }
+    return true;
+}
+
+QString copyNameFor(const QString& path, bool& same)
+{
+    same = false;
+    QString oldest;
+    QDateTime oldestTime;
+    for (int n = 1; n <= QSettingsStore::kMaxCopies; ++n) {
+        const QString name = copyName(path, n);
+        const QFileInfo info(name);
+        if (!info.exists())
+            return name;
+        if (sameBytes(path, name)) {
+            same = true;
+            return name;
+        }
+        if (oldest.isEmpty() || info.lastModified() < oldestTime) {
+            oldest = name;
+            oldestTime = info.lastModified();
+        }
+    }
+    QFile::remove(oldest);
+    return oldest;
 }
 
 // Why the folders up to `folder` cannot be made, in the system's own words; empty when they
@@ -72,6 +111,9 @@ void QSettingsStore::open(const QString& path)
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         if (info.isDir())
             return; // nothing to read or keep; the save says what is in the way
+        // The whole file is read now, so that a bad line anywhere is known before the first save
+        // (QSettings finds one inside a section only when a key there is read).
+        m_settings->allKeys();
         // QSettings takes a binary file for text without complaint; Corvale never writes one.
         const bool binary = info.isFile() && [&path] {
             QFile file(path);
@@ -91,18 +133,39 @@ void QSettingsStore::open(const QString& path)
     }
 
     // Keep the file as it was, then go on with a clean store holding what could be read.
-    const QString copy = freeCopyName(path);
-    QFile original(path);
-    if (!original.copy(copy)) {
+    bool kept = false;
+    const QString copy = copyNameFor(path, kept);
+    std::error_code copyError;
+    if (!kept) {
+        std::filesystem::copy_file(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                   std::filesystem::path(QFile::encodeName(copy).toStdString()), copyError);
+        if (copyError)
+            QFile::remove(copy); // no half copy left behind
+    }
+    if (copyError) {
         m_writable = false;
         m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
         m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": %2. A copy could not be "
                                        "made either (%3), so Corvale starts with its defaults and will not "
                                        "save its settings over the file this time.")
-                            .arg(path, reason, original.errorString());
+                            .arg(path, reason, QString::fromStdString(copyError.message()));
         return;
     }
-    QFile::remove(path);
+    std::error_code removeError;
+    std::filesystem::remove(std::filesystem::path(QFile::encodeName(path).toStdString()), removeError);
+    if (removeError) {
+        // It cannot be replaced (a folder that lets nobody but its owner remove it): leave it
+        // alone, and do not save over it.
+        m_writable = false;
+        m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        for (const auto& [key, value] : salvaged)
+            m_settings->setValue(key, value);
+        m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": %2. It cannot replace it "
+                                       "either (%3), so it leaves the file alone and will not save its settings "
+                                       "this time; the file as it was is kept in \"%4\".")
+                            .arg(path, reason, QString::fromStdString(removeError.message()), copy);
+        return;
+    }
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     for (const auto& [key, value] : salvaged)
         m_settings->setValue(key, value);
@@ -139,7 +202,8 @@ QString QSettingsStore::Flush()
     if (!m_writable)
         return {};
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    // Only the save is judged here: a format error is the load's, and was handled there.
+    if (m_settings->status() != QSettings::AccessError)
         return {};
 
     // QSettings does not say why; ask the file system.

@@ -11,8 +11,9 @@ namespace corvale {
 // The settings store over QSettings (an INI file on Linux).
 //
 // A file that cannot be read as a whole is never overwritten silently: before anything is used,
-// the file as it was is copied beside it (Corvale.conf.bad, or .bad.2, .bad.3 ... when that name
-// is taken) and LoadProblem() says so. Every key that could still be read is kept and used: a
+// the file as it was is copied beside it (Corvale.conf.bad, or .bad.2, .bad.3 when that name is
+// taken; a copy of the same bytes is not made twice, and of three different ones the oldest gives
+// way) and LoadProblem() says so. Where the file cannot be replaced, it is left alone. Every key that could still be read is kept and used: a
 // file with one malformed line loses only that line. A file far larger than any file Corvale
 // writes (over kMaxFileBytes) is not parsed at all. When even the copy cannot be made, the store
 // reads as empty and never writes, so the file stays as it is. QSettings writes through a
@@ -20,6 +21,8 @@ namespace corvale {
 class QSettingsStore : public SettingsStore {
 public:
     static constexpr qint64 kMaxFileBytes = 1 << 20;
+    // Copies of damaged files kept beside the store: .bad, .bad.2, .bad.3.
+    static constexpr int kMaxCopies = 3;
 
     // The user's own store for the application.
     QSettingsStore();

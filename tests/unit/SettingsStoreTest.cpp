@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,10 +213,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedFile{"OneMalformedLine", "[Startup\n[Settings]\nMainLeft=300\n[Startup]\nnoise_filter=1234\n", "1234",
                     "300", "not in a readable format"},
+        DamagedFile{"ABadLineInsideASection", "[Startup]\nnoise_filter=700\nthis line is not a key\n[Settings]\nMainLeft=300\n",
+                    "700", "300", "not in a readable format"},
         DamagedFile{"Garbage", QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 31), "500", "0",
                     "not in a readable format"},
         DamagedFile{"FarTooLarge", hugeButValid(), "500", "0", "far larger"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same, through the store the program itself opens: $XDG_CONFIG_HOME/Corvale/Corvale.conf.
+TEST_P(DamagedFiles, AreKeptAsideAlsoInTheUsersStore)
+{
+    const DamagedFile& c = GetParam();
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    writeFile(file(), c.contents);
+    {
+        QSettingsStore store;
+        ASSERT_EQ(store.Location(), file());
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), QString::fromLatin1(c.noiseFilterReads));
+        EXPECT_TRUE(store.LoadProblem().contains(QString::fromLatin1(c.reason))) << store.LoadProblem().toStdString();
+        EXPECT_EQ(readAll(file() + ".bad"), c.contents);
+        store.WriteSetting("Corvale", "Startup", "repeat_sec", "7");
+        EXPECT_EQ(store.Flush(), QString()) << "the save succeeded and says so";
+    }
+    QSettingsStore again;
+    EXPECT_EQ(again.LoadProblem(), QString());
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "repeat_sec", "5"), "7");
+}
+
+// A file bad at every start is kept once; different bad files keep the newest three.
+TEST_F(QSettingsStoreTest, CopiesOfDamagedFilesAreBounded)
+{
+    for (int start = 0; start < 5; ++start) {
+        writeFile(file(), "[Startup\nnoise_filter=1\n");
+        QSettingsStore store(file());
+        EXPECT_TRUE(store.LoadProblem().contains(file() + ".bad\"")) << store.LoadProblem().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file() + ".bad.2"));
+    for (int kind = 0; kind < 5; ++kind) {
+        const QByteArray bytes = "[Startup\nnoise_filter=" + QByteArray(kind + 2, '7') + "\n";
+        writeFile(file(), bytes);
+        {
+            // Qt takes a file of the size and time of one it read before in this process for that
+            // one: this file is from another time.
+            QFile written(file());
+            written.open(QIODevice::ReadWrite);
+            written.setFileTime(QDateTime::currentDateTime().addSecs(-1000 - kind), QFileDevice::FileModificationTime);
+        }
+        // Each copy older than the next, as separate starts make them.
+        for (int n = 1; n <= QSettingsStore::kMaxCopies; ++n) {
+            const QString name = n == 1 ? file() + ".bad" : file() + ".bad." + QString::number(n);
+            QFile copy(name);
+            if (copy.open(QIODevice::ReadWrite))
+                copy.setFileTime(copy.fileTime(QFileDevice::FileModificationTime).addSecs(-10), QFileDevice::FileModificationTime);
+        }
+        QSettingsStore store(file());
+        EXPECT_FALSE(store.LoadProblem().isEmpty());
+    }
+    QStringList copies = QDir(dir.filePath("Corvale")).entryList({"Corvale.conf.bad*"}, QDir::Files);
+    EXPECT_EQ(copies.size(), QSettingsStore::kMaxCopies) << copies.join(", ").toStdString();
+    QByteArrayList kept;
+    for (const QString& name : copies)
+        kept << readAll(dir.filePath("Corvale/" + name));
+    for (int kind = 2; kind < 5; ++kind)
+        EXPECT_TRUE(kept.contains("[Startup\nnoise_filter=" + QByteArray(kind + 2, '7') + "\n")) << "kind " << kind;
+}
+
+// Where the damaged file cannot be removed, it is left as it is, nothing is saved over it, and
+// one message says so.
+TEST_F(QSettingsStoreTest, ADamagedFileThatCannotBeReplacedIsLeftAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    writeFile(file(), "[Startup\nnoise_filter=1\n");
+    writeFile(file() + ".bad", "[Startup\nnoise_filter=1\n");
+    QFile::setPermissions(dir.filePath("Corvale"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        QSettingsStore store(file());
+        EXPECT_TRUE(store.LoadProblem().contains("cannot replace it")) << store.LoadProblem().toStdString();
+        store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+        EXPECT_EQ(store.Flush(), QString());
+    }
+    QFile::setPermissions(dir.filePath("Corvale"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(file()), "[Startup\nnoise_filter=1\n");
+}
 
 TEST_F(QSettingsStoreTest, AGoodFileIsNeitherCopiedNorReported)
 {
