@@ -48,6 +48,10 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
     int device = -1;
     std::string deviceSource; // the current device's source name, to find it again after a change
     std::string captureSource; // what the running capture records from, "" for the default
+    // The server's default source the capture records from while "Default" is chosen: named
+    // explicitly, so that the server's memory of an earlier choice (stream-restore) cannot send
+    // the capture elsewhere, and followed when the server's default changes.
+    std::string followedDefault;
     int input = -1;
     PulseCaptureStream::Format format;
     std::vector<std::int16_t> current;
@@ -113,8 +117,25 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
         const std::int64_t index = capture->streamIndex();
         if (index < 0)
             return;
-        sourceList.moveCapture(static_cast<unsigned>(index), target.empty() ? sourceList.defaultSourceName() : target);
+        const std::string destination = target.empty() ? sourceList.defaultSourceName() : target;
+        sourceList.moveCapture(static_cast<unsigned>(index), destination);
         captureSource = target;
+        followedDefault = target.empty() ? destination : std::string();
+    }
+
+    // The server's default source changed while the capture follows it: it moves along.
+    void followDefault()
+    {
+        if (!capture || !captureSource.empty() || followedDefault.empty())
+            return;
+        const std::int64_t index = capture->streamIndex();
+        if (index < 0)
+            return;
+        const std::string now = sourceList.defaultSourceName();
+        if (now.empty() || now == followedDefault)
+            return;
+        sourceList.moveCapture(static_cast<unsigned>(index), now);
+        followedDefault = now;
     }
 
     // --- PulseConnection::Listener: libpulse's thread, lock held ---
@@ -141,6 +162,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
                 PulseConnection::Lock lock(*self->connection);
                 self->changePosted = false;
             }
+            self->followDefault();
             if (AudioRecorderEvents* events = self->owner.events())
                 events->DevicesChanged();
         });
@@ -267,7 +289,11 @@ bool PulseRecorder::StartRecord()
     m_impl->ensureCapture();
     const PulseSource* source = m_impl->currentSource();
     m_impl->captureSource = source ? source->name : std::string();
-    return m_impl->capture->start(m_impl->format, m_impl->captureSource, m_impl->error);
+    // "Default" is the server's default source now, by name (unnamed, the server would pick the
+    // source it remembers for this program instead).
+    m_impl->followedDefault = source ? std::string() : m_impl->sourceList.defaultSourceName();
+    const std::string from = source ? m_impl->captureSource : m_impl->followedDefault;
+    return m_impl->capture->start(m_impl->format, from, m_impl->error);
 }
 
 bool PulseRecorder::StopRecord()

@@ -257,6 +257,50 @@ protected:
     std::string previous;
 };
 
+// The pitch most blocks of a capture read, 0 for none yet.
+double mostlyReads(const std::vector<std::vector<std::int16_t>>& blocks)
+{
+    std::vector<float> pitches;
+    for (const auto& b : blocks)
+        if (const float hz = DetectPitch(b, kWindowLength, kEstimatorSampleRate); hz > 0.0f)
+            pitches.push_back(hz);
+    if (pitches.empty())
+        return 0.0;
+    std::sort(pitches.begin(), pitches.end());
+    return pitches[pitches.size() / 2];
+}
+
+// "Default" is the server's default source, also where the server remembers that this program
+// recorded from another device before, and it follows the default when that changes.
+TEST_F(DyingServer, DefaultIsTheServersDefaultSourceWhateverTheServerRemembers)
+{
+    pactl("load-module module-sine-source source_name=other_sine frequency=196 rate=44100");
+    auto readsFor = [&](PulseRecorder& recorder, Recording& events) {
+        events.blocks.clear();
+        runEventsUntil([&] { return events.blocks.size() >= 25; }, 8000);
+        return mostlyReads(events.blocks);
+    };
+    {
+        PulseRecorder first(uiThreadPost());
+        Recording events(first);
+        ASSERT_TRUE(startOn(first, ""));
+        EXPECT_NEAR(readsFor(first, events), 330.0, 3.0);
+        // Another device chosen while listening: the server remembers it for this program.
+        first.SelectDevice(static_cast<std::int16_t>(findDevice(first, "other_sine")));
+        first.SelectInput(first.InputCount());
+        first.InputActive(true);
+        EXPECT_NEAR(readsFor(first, events), 196.0, 3.0);
+        first.StopRecord();
+    }
+    PulseRecorder next(uiThreadPost());
+    Recording events(next);
+    ASSERT_TRUE(startOn(next, ""));
+    EXPECT_NEAR(readsFor(next, events), 330.0, 3.0) << "Default records from the server's default source";
+    pactl("set-default-source other_sine");
+    EXPECT_NEAR(readsFor(next, events), 196.0, 3.0) << "and follows it when it changes";
+    next.StopRecord();
+}
+
 TEST_F(DyingServer, TheRecorderReportsTheLostCaptureOnce)
 {
     PulseRecorder recorder(uiThreadPost());

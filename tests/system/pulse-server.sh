@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A private PulseAudio server for the tests: its own runtime folder and home, nothing from the
-# user's configuration, a null sink (tuner_sink) and a 330 Hz sine source (tuner_sine, the default
-# source). The sine source hands out its audio in bursts of two seconds; for tests of timing, a
+# user's configuration, but the modules a desktop's configuration loads that remember streams' and
+# devices' choices (stream-, device- and default-device-restore); a null sink (tuner_sink) and a
+# 330 Hz sine source (tuner_sine, the default source). The sine source hands out its audio in bursts of two seconds; for tests of timing, a
 # second null sink (feed_sink) has a 330 Hz sine playing into it, and its monitor is paced like a
 # real sound card.
 #   pulse-server.sh start DIR   starts it and waits until it answers; its socket is DIR/native
@@ -21,6 +22,9 @@ start)
   chmod 700 "$dir/runtime"
   cat > "$dir/server.pa" <<PA
 load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native
+load-module module-device-restore
+load-module module-stream-restore
+load-module module-default-device-restore
 load-module module-null-sink sink_name=tuner_sink sink_properties=device.description=TunerSink
 load-module module-sine-source source_name=tuner_sine frequency=330 rate=44100
 load-module module-null-sink sink_name=feed_sink sink_properties=device.description=FeedSink
