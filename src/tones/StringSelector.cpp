@@ -42,6 +42,14 @@ void StringSelector::Press(std::size_t stringIndex)
     m_tones.SendMidiOut(MidiTones::kNoteOn, m_midiNote, MidiTones::kVelocity);
 }
 
+void StringSelector::Select(std::size_t stringIndex)
+{
+    if (stringIndex >= kGuitarStrings.size())
+        return;
+    m_current = stringIndex;
+    m_midiNote = m_tuning->notes[stringIndex];
+}
+
 void StringSelector::Release()
 {
     // The note the press started: the tuning may have changed the string's note while it was held.

@@ -40,6 +40,7 @@ inline constexpr std::array<GuitarString, 6> kGuitarStrings = {{
 
 // The six string buttons: a mouse press plays the string's note for as long as it is held, makes
 // it the current string (MidiNote, which the repeat timer plays) and points an arrow at its peg.
+// A string chosen without a press is the current string too.
 class StringSelector {
 public:
     StringSelector(ArrowView& arrows, MidiTones& tones);
@@ -48,8 +49,11 @@ public:
     // arrow first), then MidiNote 40. Neither plays anything.
     void HideArrows();
     void ResetNote();
-    // A press (any mouse button) on the button of string index 0..5.
+    // A press (any mouse button, or Space held on the button) on the button of string index 0..5.
     void Press(std::size_t stringIndex);
+    // The button of string index 0..5 was chosen some other way (the arrow keys, an assistive
+    // tool's press): it becomes the current string, which the repeat plays. It plays nothing.
+    void Select(std::size_t stringIndex);
     // The release of that press, wherever the pointer is then: it stops the note the press
     // started, even where the tuning changed the string's note meanwhile.
     void Release();

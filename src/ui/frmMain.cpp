@@ -193,6 +193,11 @@ void frmMain::buildControls()
         option->setText(QString::fromLatin1(kGuitarStrings[i].caption));
         option->setFont(sansSerif(9.75));
         option->installEventFilter(this);
+        // However the string is chosen, it is the one the repeat plays.
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && m_strings)
+                m_strings->Select(i);
+        });
         Options[i] = option;
     }
     Check1 = place<QCheckBox>(Frame2, "Check1", TwipsRect(240, 2640, 1815, 255));
@@ -709,10 +714,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     for (std::size_t i = 0; i < Options.size(); ++i) {
         if (watched != Options[i])
             continue;
-        // Every mouse button plays; a quick second press arrives as a double click.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        // Every mouse button plays; a quick second press arrives as a double click. Space held on
+        // the button plays as a held mouse button does.
+        const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            ? static_cast<const QKeyEvent*>(event)
+            : nullptr;
+        const bool space = key && key->key() == Qt::Key_Space && !key->isAutoRepeat();
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+            || (space && event->type() == QEvent::KeyPress))
             m_strings->Press(i);
-        else if (event->type() == QEvent::MouseButtonRelease)
+        else if (event->type() == QEvent::MouseButtonRelease || (space && event->type() == QEvent::KeyRelease))
             m_strings->Release();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -28,7 +28,7 @@ private slots:
     void stringButtons_data();
     void stringButtons();
     void releaseOutsideTheButtonStillReleases();
-    void keyboardSelectionPlaysNothing();
+    void keyboardSelectionPlaysNothing(); // and Space sounds the chosen string
     void withoutMidiThePressesStillMoveTheArrow();
     void repeatRow();
     void typingFortyFiveOverFiveWhileRepeating();
@@ -113,6 +113,8 @@ void ControlsTest::releaseOutsideTheButtonStillReleases()
 
 void ControlsTest::keyboardSelectionPlaysNothing()
 {
+    // Chosen with the arrow keys: the string is the current one (the repeat plays it) and
+    // nothing sounds; Space held on it sounds it, as a held mouse button does.
     MainWindowFixture f;
     frmMain& w = f.load();
     w.show();
@@ -120,12 +122,21 @@ void ControlsTest::keyboardSelectionPlaysNothing()
     f.midi->sent.clear();
     w.Options[0]->setFocus();
     QTest::keyClick(w.Options[0], Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!w.Options[0]->isChecked());
+    QWidget* chosen = QApplication::focusWidget();
+    QCOMPARE(chosen, static_cast<QWidget*>(w.Options[1]));
+    QVERIFY(w.Options[1]->isChecked());
     QVERIFY(f.midi->sent.empty());
-    QCOMPARE(w.MidiNote(), 40);
+    QCOMPARE(w.MidiNote(), 45);
     QVERIFY(w.up_arrow->isHidden());
     QVERIFY(w.down_arrow->isHidden());
+    QTest::keyPress(chosen, Qt::Key_Space);
+    QCOMPARE(f.midi->sent, (std::vector<std::uint32_t>{0x00642D90}));
+    QVERIFY(w.down_arrow->isVisible());
+    QTest::keyRelease(chosen, Qt::Key_Space);
+    QCOMPARE(f.midi->sent, (std::vector<std::uint32_t>{0x00642D90, 0x00002D90}));
+    // An assistive tool's press (a click without the mouse) chooses it as well.
+    w.Options[4]->click();
+    QCOMPARE(w.MidiNote(), 59);
 }
 
 void ControlsTest::withoutMidiThePressesStillMoveTheArrow()
