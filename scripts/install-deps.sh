@@ -15,7 +15,7 @@ packages=(
   timgm6mb-soundfont
   # test and desktop tools
   pulseaudio pulseaudio-utils xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
-  desktop-file-utils appstream fonts-dejavu-core fonts-liberation2
+  desktop-file-utils appstream lintian fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -22,7 +22,8 @@ for lib in libqt6widgets6 libfluidsynth3 libpulse0 libsndfile1 soundfont fonts-l
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for f in usr/bin/corvale usr/share/corvale/corvale.qch usr/share/man/man1/corvale.1 usr/share/man/man1/corvale-analyze.1 \
+for f in usr/bin/corvale usr/share/corvale/corvale.qch usr/share/man/man1/corvale.1.gz usr/share/man/man1/corvale-analyze.1.gz \
+         usr/share/doc/corvale/copyright usr/share/doc/corvale/changelog.gz \
          usr/share/applications/org.corvale.Corvale.desktop \
          usr/share/metainfo/org.corvale.Corvale.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png \
@@ -45,6 +46,10 @@ if missing:
     sys.exit("Tuner menu items without a help keyword: " + ", ".join(missing))
 print("every Tuner menu item has a help keyword")
 PY
+
+# Debian's own checks: no error and no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2> >(grep -v 'root privileges' >&2)
+echo "lintian: clean"
 
 desktop-file-validate "$work/root/usr/share/applications/org.corvale.Corvale.desktop"
 appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/org.corvale.Corvale.metainfo.xml"
