@@ -24,7 +24,7 @@ constexpr std::uint32_t kFragmentMs = 50;
 
 } // namespace
 
-// Everything here but the weak self is guarded by the connection's lock.
+// Everything here is guarded by the connection's lock: libpulse's thread reads it in its callbacks.
 struct PulseCaptureStream::Impl {
     std::weak_ptr<PulseCaptureStream> self;
     PulseConnection* connection = nullptr;
@@ -165,8 +165,8 @@ PulseCaptureStream::~PulseCaptureStream()
 
 bool PulseCaptureStream::start(const Format& format, const std::string& sourceName, std::string& error)
 {
-    m_impl->self = weak_from_this();
     PulseConnection::Lock lock(*m_connection);
+    m_impl->self = weak_from_this();
     Impl& d = *m_impl;
     d.drop();
     if (!m_connection->ensureConnected(error))

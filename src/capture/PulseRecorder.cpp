@@ -101,7 +101,10 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
                 if (AudioRecorderEvents* events = self->owner.events())
                     events->CaptureLost(reason);
         };
-        capture = std::make_shared<PulseCaptureStream>(connection, post, std::move(handlers));
+        auto made = std::make_shared<PulseCaptureStream>(connection, post, std::move(handlers));
+        // Libpulse's thread reads it (the connection lost) under the lock.
+        PulseConnection::Lock lock(*connection);
+        capture = std::move(made);
     }
 
     // A device chosen while listening: the running capture moves to it, so the user hears at

@@ -21,6 +21,13 @@ class PulseConnection;
 // cannot reach the server (none there, or it went away) returns kNoDevice with lastError() saying
 // why, and the next note after the server came back sounds again.
 //
+// Threads: the sound server's thread renders (fluid_synth_write_float, under the fine stage's lock)
+// while the user-interface thread starts and stops notes, changes the program and selects the
+// key tuning and the gain (fluid_synth_noteon, _noteoff, _program_change, _activate_key_tuning,
+// _activate_tuning, _set_gain): those rely on FluidSynth's thread-safe API (synth.threadsafe-api,
+// on by default), which serialises them with the rendering. The measurement of the notes runs on
+// a synthesiser of its own, on a thread of its own, and hands its plan over through a future.
+//
 // Short messages are decoded as a MIDI output would: 0x9n with a velocity starts a note, with
 // velocity 0 releases it; 0xCn changes the program; anything else is ignored.
 class FluidSynthMidiOut : public MidiOutDevice {

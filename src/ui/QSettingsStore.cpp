@@ -105,6 +105,17 @@ void QSettingsStore::open(const QString& path)
     QString reason;
     std::vector<std::pair<QString, QVariant>> salvaged;
 
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        // A pipe, a device or a socket: reading it could wait for ever, and nothing of it can be
+        // kept. It is left alone and never read.
+        m_writable = false;
+        m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": it is not a regular file. "
+                                       "Corvale starts with its defaults and leaves it alone; its settings are not "
+                                       "saved this time.")
+                            .arg(path);
+        return;
+    }
     if (info.isFile() && info.size() > kMaxFileBytes) {
         reason = QStringLiteral("it is far larger than any settings file Corvale writes");
     } else {

@@ -40,6 +40,8 @@
 #include <QSlider>
 #include <QStatusBar>
 
+#include <cstdio>
+
 namespace corvale {
 
 namespace {
@@ -375,6 +377,11 @@ void frmMain::updateClock()
 
 void frmMain::showMessage(const QString& text, QMessageBox::Icon icon)
 {
+    // Asked to end: no box may hold the program up any more; the message still reaches the user.
+    if (m_terminationRequested) {
+        std::fprintf(stderr, "corvale: %s\n", qPrintable(text));
+        return;
+    }
     m_services.messageBox(this, text, icon);
 }
 

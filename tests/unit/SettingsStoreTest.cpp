@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -295,6 +297,20 @@ TEST_F(QSettingsStoreTest, ADamagedFileThatCannotBeReplacedIsLeftAlone)
     }
     QFile::setPermissions(dir.filePath("Corvale"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(file()), "[Startup\nnoise_filter=1\n");
+}
+
+// A pipe in the settings file's place is never opened: reading it would wait for a writer for ever.
+TEST_F(QSettingsStoreTest, APipeInPlaceOfTheFileIsLeftAloneAndNeverRead)
+{
+    QDir().mkpath(dir.filePath("Corvale"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    QSettingsStore store(file());
+    EXPECT_TRUE(store.LoadProblem().contains("not a regular file")) << store.LoadProblem().toStdString();
+    EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), "500");
+    store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+    EXPECT_EQ(store.Flush(), QString());
+    EXPECT_FALSE(QFileInfo(file()).isFile());
+    EXPECT_FALSE(QFileInfo::exists(file() + ".bad"));
 }
 
 TEST_F(QSettingsStoreTest, AGoodFileIsNeitherCopiedNorReported)

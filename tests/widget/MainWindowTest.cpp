@@ -61,6 +61,7 @@ private slots:
     void theReferencePitchDialog_data();
     void theReferencePitchDialog();
     void aTerminationDuringLoadEndsAfterOneOrdinaryUnload();
+    void aTerminationSkipsTheBoxesStillToCome();
     void aTerminationWhileRunningClosesOpenBoxesFirst();
     void aServerThatComesLaterFillsTheListsAndConfiguresTheRecorder();
     void aChosenDeviceThatGoesIsReplacedByDefault();
@@ -490,6 +491,21 @@ void MainWindowTest::aTerminationDuringLoadEndsAfterOneOrdinaryUnload()
     QCOMPARE(calls.back(), std::string("write Settings/MainHeight=9885"));
     f.window->close();
     QCOMPARE(std::count(calls.begin(), calls.end(), std::string("write Startup/repeat_sec=40")), 1);
+}
+
+// SIGTERM during the first of two boxes the load would show: the second is not shown (its text
+// goes to standard error), nor is the unload's "could not save", and one unload ends it.
+void MainWindowTest::aTerminationSkipsTheBoxesStillToCome()
+{
+    MainWindowFixture f;
+    f.store.loadProblem = QStringLiteral("Corvale could not read its settings file: a test.");
+    f.store.values["Startup/repeat_sec"] = "40";
+    f.store.flushProblem = QStringLiteral("the disk is full");
+    f.whileMessageIsOpen = [&f](const QString&) { f.window->RequestTermination(); };
+    f.create();
+    QVERIFY(!f.window->LoadAndShow());
+    QCOMPARE(f.messages, QStringList{f.store.loadProblem});
+    QCOMPARE(f.trace.only("write Startup/noise_filter").size(), std::size_t{1});
 }
 
 void MainWindowTest::aTerminationWhileRunningClosesOpenBoxesFirst()
