@@ -6,6 +6,10 @@
 
 namespace corvale {
 
+namespace {
+constexpr const char* kNoServerYet = "no sound server was found";
+} // namespace
+
 struct PulseConnection::Impl {
     std::string clientName;
     std::chrono::milliseconds timeout;
@@ -14,7 +18,7 @@ struct PulseConnection::Impl {
     pa_context* context = nullptr;
     pa_time_event* retry = nullptr;
     std::vector<Listener*> listeners;
-    std::string lastError = "no sound server was found";
+    std::string lastError = kNoServerYet;
     bool announced = false; // listeners were told the connection is ready
 
     pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop); }
@@ -231,6 +235,27 @@ bool PulseConnection::ensureConnected(std::string& error)
         d.scheduleRetry();
     }
     error = d.lastError;
+    return false;
+}
+
+bool PulseConnection::connectedOrStart(std::string& error)
+{
+    Impl& d = *m_impl;
+    if (isConnected())
+        return true;
+    if (!d.loop) {
+        error = d.lastError;
+        return false;
+    }
+    if (!d.context) {
+        if (d.retry) {
+            d.api()->time_free(d.retry);
+            d.retry = nullptr;
+        }
+        d.startConnecting();
+    }
+    // An attempt under way says what the last one found, if one failed; else that it is waiting.
+    error = d.context && d.lastError == kNoServerYet ? std::string("the sound server has not answered yet") : d.lastError;
     return false;
 }
 

@@ -57,6 +57,10 @@ public:
     // Connected, or connects now, waiting at most the timeout; false with `error` saying why.
     // While a background attempt is under way, waits for that one instead.
     bool ensureConnected(std::string& error);
+    // Connected now, or false at once with `error` saying why not yet; an attempt is started
+    // when none is under way or planned, and its listeners hear connectionReady() when it is.
+    // For what may not wait on the server (a note being struck).
+    bool connectedOrStart(std::string& error);
     bool isConnected() const;
     // Null until the loop could be started.
     pa_context* context() const;

@@ -81,7 +81,9 @@ public:
         if (m_stream && PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
             return true;
         dropStream();
-        if (!m_connection->ensureConnected(error)) {
+        // Never waits for the server: the note is in the synthesiser already, and sounds when
+        // the connection is there (connectionReady makes its stream then).
+        if (!m_connection->connectedOrStart(error)) {
             error = "the sound server cannot be reached (" + error + ")";
             return false;
         }
@@ -106,6 +108,15 @@ private:
     {
         cancelIdleCheck();
         dropStream();
+    }
+
+    // The server came: a note struck while it was not there sounds now, if it still rings.
+    void connectionReady() override
+    {
+        if (!m_sounding || m_stream || fluid_synth_get_active_voice_count(m_synth) == 0)
+            return;
+        std::string error;
+        makeStream(error);
     }
 
     bool makeStream(std::string& error)
