@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: installs what is needed, builds, and runs the whole test suite,
 # then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer and runs it once more
-# (CORVALE_SKIP_SANITIZE=1 skips that second pass). The tests that need a sound server, a display
+# (CORVALE_SKIP_SANITIZE=1 skips that second pass), and last builds the unit and system tests with
+# ThreadSanitizer and runs them (CORVALE_SKIP_TSAN=1 skips that third pass). The tests that need a sound server, a display
 # or an accessibility bus start private ones of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,4 +18,11 @@ if [ "${CORVALE_SKIP_SANITIZE:-0}" != 1 ]; then
     -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure --timeout 900
+fi
+
+if [ "${CORVALE_SKIP_TSAN:-0}" != 1 ]; then
+  cmake -S . -B build-tsan -DCORVALE_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
+  cmake --build build-tsan --parallel "$(nproc)" --target corvale_unit_and_system_tests
+  TSAN_OPTIONS="halt_on_error=1 report_mutex_bugs=0 suppressions=$PWD/tests/tsan.supp" \
+    ctest --test-dir build-tsan -L "unit|system" --output-on-failure --timeout 900
 fi

@@ -35,7 +35,8 @@ struct Sums {
 // The dot products of n samples with the window's two tables, and with the window alone for the
 // signal's power. Sixteen independent lanes let the compiler use the vector unit without
 // reordering a single sum; the CPU's widest unit is picked at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// (Not under ThreadSanitizer: the clones' resolver runs before its runtime is up.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 Sums windowSums(const float* x, const float* re, const float* im, const float* weight, std::size_t n, bool power)

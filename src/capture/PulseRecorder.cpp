@@ -193,6 +193,7 @@ std::int16_t PulseRecorder::DeviceCount()
 
 bool PulseRecorder::ServerAnswers()
 {
+    PulseConnection::Lock lock(*m_impl->connection);
     return m_impl->connection->isConnected();
 }
 

@@ -4,9 +4,8 @@
 #include "FluidSynthMidiOut.h"
 #include "PulseConnection.h"
 #include "PulseRecorder.h"
+#include "UiThreadQueue.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 
 namespace corvale {
 
@@ -28,10 +27,8 @@ std::shared_ptr<PulseConnection> sharedConnection()
 
 std::unique_ptr<AudioRecorder> MakeRecorder()
 {
-    // The recorder's events are raised on the user-interface thread, through its event queue.
-    return std::make_unique<PulseRecorder>(sharedConnection(), [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    });
+    // The recorder's events are raised on the user-interface thread.
+    return std::make_unique<PulseRecorder>(sharedConnection(), UiThreadQueue::post());
 }
 
 std::unique_ptr<MidiOutDevice> MakeMidiOut()

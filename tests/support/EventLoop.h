@@ -2,6 +2,8 @@
 
 // Running the Qt event loop from a GoogleTest body, and handing work to it from other threads.
 
+#include "UiThreadQueue.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,9 +17,7 @@ namespace corvale::testing {
 // What the program gives its recorder: run this later on the user-interface thread.
 inline std::function<void(std::function<void()>)> uiThreadPost()
 {
-    return [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
+    return UiThreadQueue::post();
 }
 
 inline void runEventsFor(int milliseconds)

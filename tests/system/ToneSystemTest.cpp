@@ -117,7 +117,8 @@ int holdUntilHeard(frmMain& window, int option, const std::string& note, std::ve
     QElapsedTimer clock;
     clock.start();
     auto matching = [&] { return int(std::count(readings.notes.begin(), readings.notes.end(), note)); };
-    while (matching() < 5 && clock.elapsed() < 8000)
+    // Generous: a slow build (a thread checker) measures the notes at open far slower.
+    while (matching() < 5 && clock.elapsed() < 20000)
         QTest::qWait(20);
     QTest::mouseRelease(button, Qt::LeftButton);
     monitor.StopRecord();
