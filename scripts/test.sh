@@ -17,6 +17,7 @@ if [ "${CORVALE_SKIP_SANITIZE:-0}" != 1 ]; then
   CORVALE_BUILD_DIR=build-sanitize bash scripts/build.sh -DCORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure --timeout 900
 fi
 
