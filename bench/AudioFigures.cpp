@@ -6,11 +6,11 @@
 //                                                 (offline, no server needed)
 
 #include "BlockAnalyzer.h"
+#include "FakeSampleSource.h"
 #include "FluidSynthMidiOut.h"
 #include "FrequencySink.h"
 #include "MidiTones.h"
 #include "PulseRecorder.h"
-#include "SampleSource.h"
 #include "Tuning.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <set>
 #include <fstream>
 #include <numeric>
@@ -159,18 +158,6 @@ int capture(const std::string& source, int seconds)
     return 0;
 }
 
-struct Blocks : corvale::SampleSource {
-    std::deque<std::vector<std::int16_t>> queue;
-    std::vector<std::int16_t> GetSamples() override
-    {
-        if (queue.empty())
-            return {};
-        auto block = std::move(queue.front());
-        queue.pop_front();
-        return block;
-    }
-};
-
 struct Discard : corvale::FrequencySink {
     void ShowFrequency(float) override {}
 };
@@ -203,9 +190,9 @@ void tonesAgainstTheMeter(const char* soundfont, double referenceHz, corvale::Fl
         const auto held = out.render(44100 * 3);
         tones.SendMidiOut(MidiTones::kNoteOn, note, 0);
         out.render(44100);
-        Blocks blocks;
+        testing::FakeSampleSource blocks;
         for (std::size_t at = 0; at + 4410 <= held.size(); at += 4410)
-            blocks.queue.emplace_back(held.begin() + static_cast<std::ptrdiff_t>(at), held.begin() + static_cast<std::ptrdiff_t>(at + 4410));
+            blocks.push({held.begin() + static_cast<std::ptrdiff_t>(at), held.begin() + static_cast<std::ptrdiff_t>(at + 4410)});
         Discard meter;
         BlockAnalyzer analyzer(blocks, meter, {});
         analyzer.setNoiseLevel(500);

@@ -133,17 +133,23 @@ TEST(Tuning, AnUnknownKeyIsStandard)
         EXPECT_EQ(Tuning::standard().caption(i), kGuitarStrings[i].caption);
 }
 
-TEST(StringSelector, ANewTuningGivesTheCurrentStringItsNewNote)
-{
-    testing::TraceLog trace;
-    testing::FakeMidiOut device(trace);
-    MidiTones tones(device);
-    tones.OpenMidiOut();
+// The strings on a MIDI output that records what it is sent, without arrows to look at.
+class CurrentString : public ::testing::Test {
+protected:
     struct NoArrows : ArrowView {
         void moveArrow(Arrow, int, int) override {}
         void setArrowVisible(Arrow, bool) override {}
-    } arrows;
-    StringSelector strings(arrows, tones);
+    };
+    CurrentString() { tones.OpenMidiOut(); }
+    testing::TraceLog trace;
+    testing::FakeMidiOut device{trace};
+    MidiTones tones{device};
+    NoArrows arrows;
+    StringSelector strings{arrows, tones};
+};
+
+TEST_F(CurrentString, ANewTuningGivesTheCurrentStringItsNewNote)
+{
     strings.ResetNote();
     strings.setTuning(Tuning::fromKey("drop_d"));
     EXPECT_EQ(strings.MidiNote(), 38); // string 1 before any press
@@ -157,17 +163,8 @@ TEST(StringSelector, ANewTuningGivesTheCurrentStringItsNewNote)
 
 // The tuning changed while a button was held: the release stops the note the press started, not
 // the string's new note, which never sounded.
-TEST(StringSelector, TheReleaseStopsTheNoteThePressStartedWhateverTheTuningSinceThen)
+TEST_F(CurrentString, TheReleaseStopsTheNoteThePressStartedWhateverTheTuningSinceThen)
 {
-    testing::TraceLog trace;
-    testing::FakeMidiOut device(trace);
-    MidiTones tones(device);
-    tones.OpenMidiOut();
-    struct NoArrows : ArrowView {
-        void moveArrow(Arrow, int, int) override {}
-        void setArrowVisible(Arrow, bool) override {}
-    } arrows;
-    StringSelector strings(arrows, tones);
     strings.ResetNote();
     strings.Press(0);
     strings.setTuning(Tuning::fromKey("drop_d"));
