@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace corvale {
@@ -10,6 +11,8 @@ namespace corvale {
 namespace {
 
 constexpr std::size_t kLanes = 16;
+constexpr std::size_t kChains = 4;
+constexpr std::size_t kStep = kLanes * kChains;
 // Phases taken across the block: five places leave one degree of freedom over the cubic.
 constexpr int kPlaces = 6;
 // The cubic's phase advance is trusted only near the seed: further off, the seed named another
@@ -32,41 +35,74 @@ struct Sums {
     double power = 0.0;
 };
 
-// The dot products of n samples with the window's two tables, and with the window alone for the
-// signal's power. Sixteen independent lanes let the compiler use the vector unit without
-// reordering a single sum; the CPU's widest unit is picked at load time.
+// The dot products of n samples (n a multiple of kStep: the tables end in zeros) with the window's
+// two tables, and with the window alone for the signal's power; the samples are widened to float
+// in the same pass. Independent chains of sums keep the vector unit from waiting on the one
+// before; the CPU's widest unit is picked at load time.
 // (Not under ThreadSanitizer: the clones' resolver runs before its runtime is up.)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#if defined(__GNUC__)
+using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Shorts = std::int16_t __attribute__((vector_size(kLanes * sizeof(std::int16_t))));
+
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-Sums windowSums(const float* x, const float* re, const float* im, const float* weight, std::size_t n, bool power)
+Sums windowSums(const std::int16_t* x, const float* re, const float* im, const float* weight, std::size_t n,
+                bool power)
 {
-    std::array<float, kLanes> accRe{}, accIm{}, accPower{};
-    std::size_t i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
-        for (std::size_t l = 0; l < kLanes; ++l) {
-            accRe[l] += x[i + l] * re[i + l];
-            accIm[l] += x[i + l] * im[i + l];
-        }
-        if (power) {
-            for (std::size_t l = 0; l < kLanes; ++l)
-                accPower[l] += x[i + l] * x[i + l] * weight[i + l];
+    std::array<Floats, kChains> accRe{}, accIm{}, accPower{};
+    for (std::size_t i = 0; i < n; i += kStep) {
+        for (std::size_t c = 0; c < kChains; ++c) {
+            const std::size_t at = i + c * kLanes;
+            Shorts samples;
+            Floats r, m, w;
+            std::memcpy(&samples, x + at, sizeof samples);
+            std::memcpy(&r, re + at, sizeof r);
+            std::memcpy(&m, im + at, sizeof m);
+            const Floats v = __builtin_convertvector(samples, Floats);
+            accRe[c] += v * r;
+            accIm[c] += v * m;
+            if (power) {
+                std::memcpy(&w, weight + at, sizeof w);
+                accPower[c] += v * v * w;
+            }
         }
     }
     Sums sums;
-    for (; i < n; ++i) {
-        sums.re += static_cast<double>(x[i]) * re[i];
-        sums.im += static_cast<double>(x[i]) * im[i];
-        if (power)
-            sums.power += static_cast<double>(x[i]) * x[i] * weight[i];
+    for (std::size_t c = 1; c < kChains; ++c) {
+        accRe[0] += accRe[c];
+        accIm[0] += accIm[c];
+        accPower[0] += accPower[c];
     }
     for (std::size_t l = 0; l < kLanes; ++l) {
+        sums.re += accRe[0][l];
+        sums.im += accIm[0][l];
+        sums.power += accPower[0][l];
+    }
+    return sums;
+}
+#else
+Sums windowSums(const std::int16_t* x, const float* re, const float* im, const float* weight, std::size_t n,
+                bool power)
+{
+    std::array<float, kStep> accRe{}, accIm{}, accPower{};
+    for (std::size_t i = 0; i < n; i += kStep) {
+        for (std::size_t l = 0; l < kStep; ++l) {
+            const auto v = static_cast<float>(x[i + l]);
+            accRe[l] += v * re[i + l];
+            accIm[l] += v * im[i + l];
+            accPower[l] += power ? v * v * weight[i + l] : 0.0f;
+        }
+    }
+    Sums sums;
+    for (std::size_t l = 0; l < kStep; ++l) {
         sums.re += accRe[l];
         sums.im += accIm[l];
         sums.power += accPower[l];
     }
     return sums;
 }
+#endif
 
 double wrapped(double radians)
 {
@@ -181,6 +217,11 @@ bool FundamentalTracker::prepare(double hz, std::int32_t sampleRate, std::size_t
         m_im[n] = static_cast<float>(-w[n] / total * sines[phase]);
         m_weight[n] = static_cast<float>(w[n] / total);
     }
+    const std::size_t padded = (length + kStep - 1) / kStep * kStep;
+    m_re.resize(padded, 0.0f);
+    m_im.resize(padded, 0.0f);
+    m_weight.resize(padded, 0.0f);
+    m_length = length;
     m_period = P;
     return true;
 }
@@ -189,12 +230,12 @@ double FundamentalTracker::levelDb(std::span<const std::int16_t> block, double h
 {
     if (!prepare(hz, sampleRate, block.size()))
         return -300.0;
-    const std::size_t length = m_re.size();
+    const std::size_t length = m_length;
     const std::size_t start = (block.size() - length) / 2;
-    m_signal.resize(length);
-    for (std::size_t n = 0; n < length; ++n)
-        m_signal[n] = block[start + n];
-    const Sums s = windowSums(m_signal.data(), m_re.data(), m_im.data(), m_weight.data(), length, true);
+    m_signal.assign(block.begin() + static_cast<std::ptrdiff_t>(start),
+                    block.begin() + static_cast<std::ptrdiff_t>(start + length));
+    m_signal.resize(m_re.size(), 0);
+    const Sums s = windowSums(m_signal.data(), m_re.data(), m_im.data(), m_weight.data(), m_re.size(), true);
     const double partial = 2.0 * (s.re * s.re + s.im * s.im);
     if (!(s.power > 0.0) || !(partial > 0.0))
         return -300.0;
@@ -207,7 +248,7 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     FundamentalMeasurement result;
     if (!prepare(seedHz, sampleRate, block.size()))
         return result;
-    const std::size_t length = m_re.size();
+    const std::size_t length = m_length;
     const std::size_t half = (length - 1) / 2;
     const std::size_t B = block.size();
 
@@ -215,13 +256,13 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     const bool joined = m_previous.size() >= half;
     const std::size_t lead = joined ? half : 0;
     m_signal.resize(lead + B);
-    for (std::size_t n = 0; n < lead; ++n)
-        m_signal[n] = m_previous[m_previous.size() - lead + n];
-    for (std::size_t n = 0; n < B; ++n)
-        m_signal[lead + n] = block[n];
+    std::copy(m_previous.end() - static_cast<std::ptrdiff_t>(lead), m_previous.end(), m_signal.begin());
+    std::copy(block.begin(), block.end(), m_signal.begin() + static_cast<std::ptrdiff_t>(lead));
 
     // Window starts in m_signal; a window starting at s is centred on block sample s - lead + half.
     const std::size_t lastStart = m_signal.size() - length;
+    // The tables' zeros past the window read this far past the signal.
+    m_signal.resize(m_signal.size() + (m_re.size() - length), 0);
     if (lastStart < B / 3)
         return result;
 
@@ -232,7 +273,7 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     for (int i = 0; i < kPlaces; ++i) {
         const std::size_t start = lastStart * static_cast<std::size_t>(i) / (kPlaces - 1);
         const bool middle = i == kPlaces / 2;
-        const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), length, middle);
+        const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), m_re.size(), middle);
         // The tables start their mixing phase at the window's first sample; the signal's own
         // mixing phase there is omega * start.
         const double mixing = omega * static_cast<double>(start % static_cast<std::size_t>(P));

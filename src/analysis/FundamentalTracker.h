@@ -59,10 +59,11 @@ private:
     bool prepare(double hz, std::int32_t sampleRate, std::size_t blockSize);
 
     std::int32_t m_period = 0; // P of the table
+    std::size_t m_length = 0;  // the window's samples; the tables are padded with zeros past them
     std::vector<float> m_re;   // window x cos, normalised so that the window sums to 1
     std::vector<float> m_im;   // window x -sin
     std::vector<float> m_weight;
-    std::vector<float> m_signal; // the previous block's tail and the block, as float
+    std::vector<std::int16_t> m_signal; // the previous block's tail and the block
     std::vector<std::int16_t> m_previous;
 };
 

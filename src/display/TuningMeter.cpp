@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEvent>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -96,20 +98,38 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     m_dimmed = false;
     m_hold.start();
     const QString description = text(DescribeReading(reading));
-    if (std::abs(m_needleCents - m_targetCents) >= kSnapCents || strobeMoving()) {
-        setFrameInterval(frameIntervalMs(std::abs(m_needleCents - m_targetCents) >= kSnapCents));
-        if (!m_animation.isActive()) {
-            m_lastFrameMs = m_clock.elapsed();
-            m_animation.start();
-        }
-    }
-    if (std::abs(m_needleCents - m_targetCents) < kSnapCents && !m_animation.isActive())
-        m_needleCents = m_targetCents;
     // Assistive technology hears of a new description only when there is one.
     if (description != before)
         setAccessibleDescription(description);
+    const bool animate = std::abs(m_needleCents - m_targetCents) >= kSnapCents || strobeMoving();
+    if (!animate)
+        m_needleCents = m_targetCents;
+    const bool faceChanged = description != before || m_needleCents != needleBefore || wasDimmed;
+    const bool needleMoves = std::abs(m_needleCents - m_targetCents) >= kSnapCents;
+    if (animate && m_animation.isActive()) {
+        if (needleMoves) {
+            // Full frames follow at the full rate, and the next one shows the block's point.
+            setFrameInterval(kFrameMs);
+            return;
+        }
+        // The strobe alone moves: the block's point and the next strobe frame go to the screen
+        // in one paint, and the frame clock starts over from here. A slow strobe then moves
+        // with the blocks and never costs a paint of its own.
+        m_historyDue = true;
+        if (faceChanged)
+            update();
+        stepNeedle();
+        if (m_animation.isActive())
+            m_animation.start();
+        return;
+    }
+    if (animate) {
+        setFrameInterval(frameIntervalMs(needleMoves));
+        m_lastFrameMs = m_clock.elapsed();
+        m_animation.start();
+    }
     // The history has a new point; the rest repaints only if it changed.
-    if (description != before || m_needleCents != needleBefore || wasDimmed)
+    if (faceChanged)
         update();
     else
         update(bandRect(kHistoryBand));
@@ -159,10 +179,17 @@ void TuningMeter::stepNeedle()
         m_animation.stop();
     else
         setFrameInterval(frameIntervalMs(needleMoves));
-    if (needleMoves || !strobeMoving())
+    if (needleMoves || !strobeMoving()) {
         update();
-    else
-        update(bandRect(kStrobeBand)); // the strobe alone moves: its band is all that changes
+    } else {
+        // The strobe alone moves, and the history when a block brought a point: only their bands
+        // change.
+        QRegion bands(bandRect(kStrobeBand));
+        if (m_historyDue)
+            bands += bandRect(kHistoryBand);
+        update(bands);
+    }
+    m_historyDue = false;
 }
 
 void TuningMeter::mouseDoubleClickEvent(QMouseEvent* event)
@@ -218,28 +245,67 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
     const QColor sharp = active ? QColor(200, 30, 30) : QColor(160, 160, 160);
     const QColor inTune = active ? QColor(30, 140, 50) : QColor(150, 170, 150);
     auto inkFor = [&](double cents) { return std::abs(cents) <= kInTuneCents ? inTune : sharp; };
+    // The trace is drawn a run of one ink at a time: a hundred points cost a few strokes, not a
+    // hundred, at ten repaints a second.
+    QPolygonF run;
+    QColor runInk;
+    auto endRun = [&] {
+        if (run.size() == 1) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(runInk);
+            p.drawEllipse(run.front(), 1.2, 1.2);
+        } else if (run.size() > 1) {
+            p.setPen(QPen(runInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(run);
+        }
+        run.clear();
+    };
     double lastLabelRight = -1e9;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPointF at = place(points[i]);
         const bool newNote = i == 0 || points[i].midiNote != points[i - 1].midiNote;
         if (newNote) {
+            endRun();
             const TuningReading named = ReadingOfNote(points[i].midiNote, 0.0, 440.0, m_spelling);
-            const QString label = text(NoteLabel(named));
+            const QStaticText& label = noteLabel(text(NoteLabel(named)));
             // A label that would overlap the one before it is left out.
             if (at.x() + 1 > lastLabelRight) {
                 p.setPen(active ? QColor(60, 60, 60) : QColor(150, 150, 150));
-                p.drawText(QPointF(at.x() + 1, band.top() + 7), label);
-                lastLabelRight = at.x() + 1 + p.fontMetrics().horizontalAdvance(label) + 2;
+                p.drawStaticText(QPointF(at.x() + 1, band.top()), label);
+                lastLabelRight = at.x() + 1 + label.size().width() + 2;
             }
-        } else {
-            p.setPen(QPen(inkFor(0.5 * (points[i].cents + points[i - 1].cents)), 1.2));
-            p.drawLine(place(points[i - 1]), at);
+            runInk = inkFor(points[i].cents);
+            run.append(at);
+            continue;
         }
-        p.setPen(Qt::NoPen);
-        p.setBrush(inkFor(points[i].cents));
-        p.drawEllipse(at, 1.2, 1.2);
+        const QColor ink = inkFor(0.5 * (points[i].cents + points[i - 1].cents));
+        if (ink != runInk) {
+            const QPointF from = run.isEmpty() ? place(points[i - 1]) : run.back();
+            endRun();
+            run.append(from);
+            runInk = ink;
+        }
+        run.append(at);
     }
+    endRun();
     p.restore();
+}
+
+const QStaticText& TuningMeter::noteLabel(const QString& label) const
+{
+    // Laid out once per note: shaping the same few names ten times a second is most of what the
+    // strip would cost.
+    auto found = m_noteLabels.find(label);
+    if (found == m_noteLabels.end()) {
+        QStaticText laidOut(label);
+        laidOut.setTextFormat(Qt::PlainText);
+        QFont tiny = font();
+        tiny.setPixelSize(8);
+        laidOut.prepare(QTransform(), tiny);
+        found = m_noteLabels.insert(label, laidOut);
+    }
+    return *found;
 }
 
 QRectF TuningMeter::historyTrace()
@@ -338,10 +404,12 @@ void TuningMeter::paintEvent(QPaintEvent* event)
     p.drawPixmap(0, 0, m_face);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
-    // A frame of the strobe alone (the needle at rest): only its band is drawn again.
-    if (bandRect(kStrobeBand).contains(event->rect())) {
+    // A frame of the bands alone (the needle at rest): the strobe and the history are drawn
+    // again, and nothing whose text would have to be laid out.
+    if ((event->region() - bandRect(kStrobeBand) - bandRect(kHistoryBand)).isEmpty()) {
         if (m_reading)
             paintStrobe(p, active);
+        paintHistory(p, active);
         return;
     }
 

@@ -7,6 +7,8 @@
 #include "TuningReading.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QStaticText>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -74,6 +76,7 @@ private:
     void paintHistory(QPainter& painter, bool active) const;
     // Where the trace runs inside the history band, below the row of note names.
     static QRectF historyTrace();
+    const QStaticText& noteLabel(const QString& label) const;
     bool strobeMoving() const;
     int frameIntervalMs(bool needleMoves) const;
     void setFrameInterval(int milliseconds);
@@ -95,8 +98,10 @@ private:
     ReadingHistory m_history;
     QElapsedTimer m_clock;
     qint64 m_lastFrameMs = 0;
+    bool m_historyDue = false; // the next frame paints the history's band too
     mutable QPixmap m_face;
     QString m_faceKey;
+    mutable QHash<QString, QStaticText> m_noteLabels;
 };
 
 } // namespace corvale

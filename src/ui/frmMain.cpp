@@ -14,6 +14,7 @@
 #include "SettingConversions.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
+#include "SteadyPanel.h"
 #include "TimerClock.h"
 #include "TuningMeter.h"
 #include "Twips.h"
@@ -342,8 +343,11 @@ void frmMain::buildStatusBar()
     sbStatusBar->setFixedHeight(TwipsToPixels(270));
     sbStatusBar->setSizeGripEnabled(false);
     setStatusBar(sbStatusBar);
+    // Panel 1's text changes with every block while listening: it has a place of its own, so
+    // that it never makes the window lay itself out again.
+    auto* steady = new SteadyPanel(sbStatusBar);
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        auto* panel = new QLabel(sbStatusBar);
+        auto* panel = i == 0 ? steady->label() : new QLabel(sbStatusBar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setMinimumWidth(TwipsToPixels(1440));
         panel->setFrameShape(QFrame::Panel);
@@ -351,10 +355,7 @@ void frmMain::buildStatusBar()
         panels[i] = panel;
     }
     panels[0]->setText(QStringLiteral("Status"));
-    // Panel 1 takes the width the others leave whatever it says, so its text, which changes with
-    // every block while listening, never makes the status bar lay itself out again.
-    panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    sbStatusBar->addWidget(panels[0], 1);
+    sbStatusBar->addWidget(steady, 1);
     sbStatusBar->addPermanentWidget(panels[1]);
     sbStatusBar->addPermanentWidget(panels[2]);
 

@@ -53,6 +53,7 @@ private slots:
     void aFailedWriteIsReported();
     void statusBarStaysDockedAtAnyStoredSize();
     void blocksAreCountedAndReachTheMeter();
+    void theBlockCountLeavesTheLayoutAlone();
     void preciseReadingIsTheUsersChoiceAndIsKept();
     void storedGeometryIsMadeUsable_data();
     void storedGeometryIsMadeUsable();
@@ -392,6 +393,37 @@ void MainWindowTest::blocksAreCountedAndReachTheMeter()
     w.ToggleCapture();
     f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
     QCOMPARE(w.panels[0]->text(), QStringLiteral("3"));
+}
+
+// The block count changes ten times a second while listening; the window must not lay itself
+// out again for it.
+void MainWindowTest::theBlockCountLeavesTheLayoutAlone()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    w.installEventFilter(&requests);
+    w.sbStatusBar->installEventFilter(&requests);
+    const QRect place = w.panels[0]->geometry();
+    w.ToggleCapture();
+    QCoreApplication::processEvents();
+    requests.count = 0;
+    for (int i = 0; i < 12; ++i)
+        f.recorder->raiseBlock(std::vector<std::int16_t>(4410, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.panels[0]->text(), QStringLiteral("12"));
+    QCOMPARE(requests.count, 0);
+    QCOMPARE(w.panels[0]->geometry(), place);
+    QVERIFY(w.panels[0]->width() >= TwipsToPixels(1440));
 }
 
 void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
+
 using namespace corvale;
 using namespace corvale::testing;
 
@@ -41,6 +43,12 @@ void ScreenshotTest::windowRenders()
     frmMain& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A string tuned up from 12 cents flat into the zone, then the next string: the history
+    // shows both inks and both names.
+    for (int i = 0; i <= 12; ++i) {
+        w.TuningMeter1->ShowFrequency(static_cast<float>(110.0 * std::pow(2.0, (i - 12.0) / 1200.0)));
+        QTest::qWait(60);
+    }
     w.TuningMeter1->ShowFrequency(327.88104f);
     QTest::mousePress(w.Options[0], Qt::LeftButton);
     QTest::mouseRelease(w.Options[0], Qt::LeftButton);

@@ -18,6 +18,7 @@ private slots:
     void idleRunsNoTimer();
     void showsWhenItHasTheKeyboard();
     void theStrobeDriftsWithTheDeviationAndStandsStillInTune();
+    void aBlockAndASlowStrobeShareOnePaint();
     void theHistoryKeepsTenSecondsOfReadings();
     void faceAndDescriptionShowTheFilteredValue();
     void namesNotesAsTheTuningDoes();
@@ -136,6 +137,39 @@ void TuningMeterTest::theStrobeDriftsWithTheDeviationAndStandsStillInTune()
             QVERIFY2(moved * c.direction > 0.005, qPrintable(QString::number(moved)));
         }
     }
+}
+
+// A held string 2 cents sharp: the strobe wants a frame about every 100 ms, and so does each
+// block's point in the history. Each block brings the strobe's frame with it, so the meter paints
+// once a block, and the strobe still moves with the time that passed.
+void TuningMeterTest::aBlockAndASlowStrobeShareOnePaint()
+{
+    TuningMeter meter;
+    meter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&meter));
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    const auto sharp = static_cast<float>(110.0 * std::pow(2.0, 2.0 / 1200.0));
+    meter.ShowFrequency(sharp);
+    QTest::qWait(100);
+    meter.installEventFilter(&paints);
+    const double before = meter.strobePhase();
+    constexpr int kBlocks = 20;
+    for (int i = 0; i < kBlocks; ++i) {
+        meter.ShowFrequency(sharp);
+        QTest::qWait(100);
+    }
+    QVERIFY(meter.isAnimating());
+    QVERIFY2(paints.count <= kBlocks + 2, qPrintable(QString::number(paints.count)));
+    // Two cents drift a fifth of a period a second: some 0.4 of one over the two seconds.
+    const double moved = meter.strobePhase() - before + (meter.strobePhase() < before ? 1.0 : 0.0);
+    QVERIFY2(moved > 0.3 && moved < 0.5, qPrintable(QString::number(moved)));
 }
 
 void TuningMeterTest::theHistoryKeepsTenSecondsOfReadings()
