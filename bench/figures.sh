@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Measures the figures quoted in the README, in a private session (Xvfb and a PulseAudio server
-# with a paced 330 Hz input, as the end-to-end tests use), and Corvale side by side with LINGOT,
-# the tuner a Linux guitarist would pick instead (installed here from Debian when missing):
+# Measures the figures quoted in the README, in a private session (Xvfb and a sound server with a
+# paced 330 Hz input, as the end-to-end tests use), and Corvale side by side with LINGOT, the tuner
+# a Linux guitarist would pick instead, and on PipeWire also with GxTuner, a JACK tuner run through
+# pipewire-jack (installed here from Debian when missing):
 #   bash bench/figures.sh [BUILD_DIR]
+#   CORVALE_SOUND_SERVER=pipewire bash bench/figures.sh [BUILD_DIR]
 # CORVALE_STARTS (default 7) start-ups each, interleaved; CORVALE_LISTEN_ROUNDS (default 3) rounds
 # of CORVALE_LISTEN_SECONDS (default 30) listening each, interleaved; medians compared.
 set -euo pipefail
@@ -11,10 +13,16 @@ build=$(cd "${1:-$here/../build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! command -v lingot >/dev/null 2>&1; then
+peers=(lingot)
+[ "${CORVALE_SOUND_SERVER:-pulseaudio}" != pipewire ] || peers+=(gxtuner pipewire-jack)
+missing=()
+for p in "${peers[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -q >/dev/null
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends lingot >/dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 inner() {
@@ -24,9 +32,17 @@ inner() {
   # As on a desktop without a screen reader: the session's accessibility bus stays, but Qt is not
   # told to talk to it regardless.
   unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-  server_pid=$(cat "$(dirname "${PULSE_SERVER#unix:}")/pid")
+  server_dir=$(dirname "${PULSE_SERVER#unix:}")
+  server_kind=$(cat "$server_dir/kind")
+  export PIPEWIRE_RUNTIME_DIR="$server_dir/runtime" # for pipewire-jack
   hz=$(getconf CLK_TCK)
   ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+  # The sound server's processes together: on PipeWire its daemon, session manager and pulse server.
+  server_ticks() {
+    local total=0 pid
+    for pid in $(cat "$server_dir/server-pids"); do total=$((total + $(ticks "$pid"))); done
+    echo "$total"
+  }
   median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
   echo "## DetectPitch and the precise reading"
@@ -66,9 +82,9 @@ inner() {
       xdotool mousemove --window "$wid" 32 40 click 1
     fi
     sleep 3
-    t0=$(ticks "$pid"); p0=$(ticks "$server_pid"); s0=$(date +%s%N)
+    t0=$(ticks "$pid"); p0=$(server_ticks); s0=$(date +%s%N)
     sleep "${CORVALE_LISTEN_SECONDS:-30}"
-    t1=$(ticks "$pid"); p1=$(ticks "$server_pid"); s1=$(date +%s%N)
+    t1=$(ticks "$pid"); p1=$(server_ticks); s1=$(date +%s%N)
     awk -v name="$1" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")" -v t=$((t1 - t0)) -v p=$((p1 - p0)) \
       -v hz="$hz" -v ns=$((s1 - s0)) \
       'BEGIN {printf "%s %.1f %.2f %.2f\n", name, rss / 1024, 100 * t / hz / (ns / 1e9), 100 * p / hz / (ns / 1e9)}'
@@ -76,13 +92,20 @@ inner() {
     sleep 1
   }
   echo "## Listening (RSS MB, CPU %, sound server CPU %), ${CORVALE_LISTEN_ROUNDS:-3} rounds interleaved"
-  : >"$work/listen-corvale-all"; : >"$work/listen-lingot-all"
+  tuners=(corvale lingot)
+  [ "$server_kind" != pipewire ] || tuners+=(gxtuner)
+  for who in "${tuners[@]}"; do : >"$work/listen-$who-all"; done
   for _ in $(seq 1 "${CORVALE_LISTEN_ROUNDS:-3}"); do
     listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-all"
     listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-all"
+    if [ "$server_kind" = pipewire ]; then
+      # GxTuner listens on the JACK port it is given: the paced feed's monitor.
+      listen gxtuner "pw-jack gxtuner -i feed_sink:monitor_FL" '^gxtuner' no |
+        tee -a "$work/listen-gxtuner-all"
+    fi
   done
   # The median of each column over the rounds.
-  for who in corvale lingot; do
+  for who in "${tuners[@]}"; do
     printf '%s' "$who" >"$work/listen-$who"
     for column in 2 3 4; do
       printf ' %s' "$(awk -v c=$column '{print $c}' "$work/listen-$who-all" | median)" >>"$work/listen-$who"
@@ -90,10 +113,10 @@ inner() {
     echo >>"$work/listen-$who"
   done
   # The server with nobody connected, for reference.
-  p0=$(ticks "$server_pid"); s0=$(date +%s%N); sleep 10; p1=$(ticks "$server_pid"); s1=$(date +%s%N)
+  p0=$(server_ticks); s0=$(date +%s%N); sleep 10; p1=$(server_ticks); s1=$(date +%s%N)
   awk -v p=$((p1 - p0)) -v hz="$hz" -v ns=$((s1 - s0)) 'BEGIN {printf "server alone: %.2f %% CPU\n", 100 * p / hz / (ns / 1e9)}'
 
-  echo "## Corvale against LINGOT, medians (ratio: Corvale / LINGOT; at or below 1.00 is the goal)"
+  echo "## Corvale against LINGOT on $server_kind, medians (ratio: Corvale / LINGOT; at or below 1.00 is the goal)"
   cs=$(median <"$work/start-corvale"); ls=$(median <"$work/start-lingot")
   read -r _ crss ccpu csrv <"$work/listen-corvale"
   read -r _ lrss lcpu lsrv <"$work/listen-lingot"
@@ -105,6 +128,13 @@ inner() {
     printf "| sound server CPU while it listens | %.2f %% | %.2f %% | %.2f |\n", csrv, lsrv, csrv / lsrv
     printf "| program and server together | %.2f %% | %.2f %% | %.2f |\n", ccpu + csrv, lcpu + lsrv, (ccpu + csrv) / (lcpu + lsrv)
   }'
+  if [ "$server_kind" = pipewire ]; then
+    read -r _ grss gcpu gsrv <"$work/listen-gxtuner"
+    echo "## GxTuner on the same server, medians"
+    awk -v grss="$grss" -v gcpu="$gcpu" -v gsrv="$gsrv" -v ccpu="$ccpu" 'BEGIN {
+      printf "| GxTuner: resident memory %.1f MB, CPU %.2f %%, server CPU %.2f %%; Corvale / GxTuner CPU %.2f |\n", grss, gcpu, gsrv, ccpu / gcpu
+    }'
+  fi
 
   echo "## Capture path"
   "$build/bin/corvale-audio-figures" capture feed_sink.monitor 20

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Corvale needs.
 # Safe to run again: packages already present are skipped, and apt is not touched at all then.
+#   install-deps.sh [--tests]
+# --tests adds what only the tests use: PipeWire, WirePlumber and pipewire-pulse, for the second
+# run of the system tests on the sound server Debian's desktops start by default. (Installed, they
+# may take over a PulseAudio desktop session's sound at its next login, so running Corvale does
+# not ask for them.)
 set -euo pipefail
 
 packages=(
@@ -17,6 +22,9 @@ packages=(
   pulseaudio pulseaudio-utils xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   desktop-file-utils appstream lintian fonts-dejavu-core fonts-liberation2
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=(pipewire pipewire-bin pipewire-pulse wireplumber)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

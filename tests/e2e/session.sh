@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A private desktop session for the end-to-end tests: an X server (Xvfb), a D-Bus session bus
-# with the accessibility bus on it, and a PulseAudio server (tests/system/pulse-server.sh), each
+# with the accessibility bus on it, and a sound server (tests/system/sound-server.sh: PulseAudio, or PipeWire when CORVALE_SOUND_SERVER=pipewire), each
 # with its own folders under WORK_DIR. Runs COMMAND inside it and tears everything down after,
 # also when the command fails.
 #   session.sh WORK_DIR COMMAND...
@@ -14,7 +14,7 @@ chmod 700 "$work/runtime"
 
 pids=()
 cleanup() {
-  bash "$here/../system/pulse-server.sh" stop "$work/pulse" || true
+  bash "$here/../system/sound-server.sh" stop "$work/pulse" || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
 }
@@ -46,7 +46,7 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 
-bash "$here/../system/pulse-server.sh" start "$work/pulse"
+bash "$here/../system/sound-server.sh" start "$work/pulse"
 export PULSE_SERVER="unix:$work/pulse/native"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
 

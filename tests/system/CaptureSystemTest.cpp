@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvale {
@@ -99,6 +100,13 @@ TEST(PulseRecorder, ListsTheSineSourceAndTheNullSinksMonitor)
     EXPECT_FALSE(recorder.DeviceUsable());
 }
 
+// How long a block stays digitally silent from its start, in ms.
+int leadingSilenceMs(const std::vector<std::int16_t>& block)
+{
+    const auto sound = std::find_if(block.begin(), block.end(), [](std::int16_t s) { return s != 0; });
+    return static_cast<int>((sound - block.begin()) * 1000 / 44100);
+}
+
 struct CaptureCase {
     const char* name;
     const char* source; // "" for Default, the sine source
@@ -117,17 +125,31 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
     ASSERT_TRUE(runEventsUntil([&] { return events.blocks.size() >= 25; }, 8000));
     recorder.StopRecord();
 
-    for (const auto& block : events.blocks) {
+    std::vector<int> peaks;
+    for (std::size_t i = 0; i < events.blocks.size(); ++i) {
+        const auto& block = events.blocks[i];
         ASSERT_EQ(block.size(), 4410u);
+        int blockPeak = 0;
+        for (const std::int16_t s : block)
+            blockPeak = std::max(blockPeak, std::abs(int{s}));
+        peaks.push_back(blockPeak);
         // The estimator measures the 133.6-sample period to within a sample.
         const float hz = DetectPitch(block, kWindowLength, kEstimatorSampleRate);
-        ASSERT_GT(hz, 0.0f);
+        if (i == 0 && hz == 0.0f && leadingSilenceMs(block) >= 10) {
+            continue; // PipeWire starts a monitor's capture with some 40 ms of silence
+        }
+        ASSERT_GT(hz, 0.0f) << "block " << i;
         EXPECT_NEAR(44100.0 / hz, 44100.0 / 330.0, 1.0) << hz << " Hz";
     }
-    // Two level reports a block, each the peak of its 50 ms: half of full scale.
+    // Two level reports a block, each the peak of its 50 ms: the sine's peak, in per cent of
+    // full scale. (Half of it on PulseAudio; PipeWire mixes the stereo monitor down 3 dB louder.)
+    std::sort(peaks.begin(), peaks.end());
+    const int peak = peaks[peaks.size() / 2];
+    EXPECT_GT(peak, 16000);
     EXPECT_GE(events.levels.size(), 2 * events.blocks.size() - 2);
-    for (const std::int32_t level : events.levels)
-        EXPECT_NEAR(level, 50, 2);
+    const std::size_t firstSounding = leadingSilenceMs(events.blocks.front()) >= 10 ? 2 : 0;
+    for (std::size_t i = firstSounding; i < events.levels.size(); ++i)
+        EXPECT_NEAR(events.levels[i], 100.0 * peak / 32768.0, 2.0) << "level " << i;
     EXPECT_EQ(recorder.DroppedBlocks(), 0u);
 }
 
@@ -225,12 +247,32 @@ protected:
         std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str());
         setenv("PULSE_SERVER", previous.c_str(), 1);
     }
-    void killServer() { std::system(("kill -9 $(cat " + dir + "/pid)").c_str()); }
+    // Every process of the server: PipeWire's daemon, session manager and pulse server alike.
+    void signalServer(const std::string& signal) { std::system(("kill -" + signal + " $(cat " + dir + "/server-pids)").c_str()); }
+    void killServer() { signalServer("9"); }
     void stopServer() { std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str()); }
     void startServer() { ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0); }
     void pactl(const std::string& args)
     {
         std::system(("pactl -s unix:" + dir + "/native " + args + " >/dev/null").c_str());
+    }
+    // Loads a module and returns its index, for unloading it alone.
+    std::string loadModule(const std::string& args)
+    {
+        std::string index;
+        if (FILE* out = popen(("pactl -s unix:" + dir + "/native load-module " + args).c_str(), "r")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, out))
+                index = line;
+            pclose(out);
+        }
+        while (!index.empty() && (index.back() == '\n' || index.back() == ' '))
+            index.pop_back();
+        return index;
+    }
+    void addSineSource(const std::string& name, int hz)
+    {
+        std::system(("bash " CORVALE_PULSE_SCRIPT " add-sine " + dir + " " + name + " " + std::to_string(hz)).c_str());
     }
 
     // The window as the program builds it, on the real recorder.
@@ -274,8 +316,8 @@ double mostlyReads(const std::vector<std::vector<std::int16_t>>& blocks)
 // recorded from another device before, and it follows the default when that changes.
 TEST_F(DyingServer, DefaultIsTheServersDefaultSourceWhateverTheServerRemembers)
 {
-    pactl("load-module module-sine-source source_name=other_sine frequency=196 rate=44100");
-    auto readsFor = [&](PulseRecorder& recorder, Recording& events) {
+    addSineSource("other_sine", 196);
+    auto readsFor = [&](PulseRecorder&, Recording& events) {
         events.blocks.clear();
         runEventsUntil([&] { return events.blocks.size() >= 25; }, 8000);
         return mostlyReads(events.blocks);
@@ -368,7 +410,8 @@ TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
 {
     Window w;
     ASSERT_EQ(w.window->DeviceCombo->count(), 4);
-    pactl("load-module module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
+    const std::string usbModule = loadModule("module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
+    ASSERT_FALSE(usbModule.empty());
     ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->count() == 5; }, 5000));
     const int usb = w.window->DeviceCombo->findText("Monitor of USBCard");
     ASSERT_GE(usb, 0);
@@ -376,7 +419,7 @@ TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
     w.window->DeviceCombo->activated(usb);
     w.window->Command1->click();
     ASSERT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
-    pactl("unload-module module-null-sink");  // all three null sinks: only the monitors of the sine feed stay
+    pactl("unload-module " + usbModule); // the card is pulled out
     ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->findText("Monitor of USBCard") < 0; }, 5000));
     EXPECT_EQ(w.window->DeviceCombo->currentText(), "Default");
     EXPECT_TRUE(w.window->sbStatusBar->currentMessage().contains("USBCard")) << w.window->sbStatusBar->currentMessage().toStdString();
@@ -399,9 +442,9 @@ TEST_F(DyingServer, AStalledServerIsNoticedAndListeningRecovers)
     w.window->Command1->click();
     ASSERT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
     ASSERT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > 2; }, 5000));
-    std::system(("kill -STOP $(cat " + dir + "/pid)").c_str());
+    signalServer("STOP");
     EXPECT_TRUE(runEventsUntil([&] { return w.window->sbStatusBar->currentMessage().startsWith("No sound has arrived"); }, 8000));
-    std::system(("kill -CONT $(cat " + dir + "/pid)").c_str());
+    signalServer("CONT");
     const int counted = w.window->blockAnalyzer()->BlockCount();
     EXPECT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > counted + 2; }, 8000));
     EXPECT_TRUE(w.window->sbStatusBar->currentMessage().isEmpty());

@@ -152,7 +152,7 @@ protected:
         setenv("PULSE_SERVER", previous.c_str(), 1);
     }
     void start() { ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0); }
-    void kill() { std::system(("kill -9 $(cat " + dir + "/pid)").c_str()); }
+    void kill() { std::system(("kill -9 $(cat " + dir + "/server-pids)").c_str()); }
 
     std::unique_ptr<frmMain> makeWindow()
     {
