@@ -34,6 +34,9 @@ public:
     // Whether the sound server answered the last look at the devices: without devices, this tells
     // "no server" from "a server with no sound device".
     virtual bool ServerAnswers() { return true; }
+    // Whether the first look at the server is still under way (it has not answered yet): then
+    // there is nothing to say about the devices, and DevicesChanged() follows the answer.
+    virtual bool ServerPending() { return false; }
     virtual std::int16_t DefaultDevice() = 0;
     virtual void SelectDevice(std::int16_t index) = 0;
     virtual bool DeviceUsable() = 0;

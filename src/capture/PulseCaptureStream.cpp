@@ -169,7 +169,8 @@ bool PulseCaptureStream::start(const Format& format, const std::string& sourceNa
     m_impl->self = weak_from_this();
     Impl& d = *m_impl;
     d.drop();
-    if (!m_connection->ensureConnected(error))
+    // Never waits for a server that has not answered yet: the press is told why at once.
+    if (!m_connection->connectedOrStart(error))
         return false;
     pa_context* context = m_connection->context();
     pa_sample_spec sampleFormat{};

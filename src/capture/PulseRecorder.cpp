@@ -20,7 +20,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
         : owner(owner)
         , connection(std::move(connection))
         , post(std::move(post))
-        , sourceList(*this->connection)
+        , sourceList(*this->connection, [this] { postChange(); })
     {
     }
 
@@ -34,6 +34,13 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
     {
         PulseConnection::Lock lock(*connection);
         connection->addListener(this);
+        // The first look at the devices starts now; nothing waits for it.
+        if (connection->isConnected()) {
+            sourceList.refresh();
+        } else {
+            std::string notYet;
+            connection->connectedOrStart(notYet);
+        }
     }
 
     PulseRecorder& owner;
@@ -57,7 +64,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
     std::vector<std::int16_t> current;
     std::int32_t blockNumber = 0;
 
-    // Libpulse's thread, lock held.
+    // Libpulse's thread, lock held (and the source list's copy, read under the lock).
     bool changePosted = false;
 
     const PulseSource* currentSource() const
@@ -69,7 +76,15 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
 
     void readSources()
     {
-        sources = sourceList.read();
+        {
+            // The copy the server last sent; the connection tries again on its own while there
+            // is no server, and its answer posts a change.
+            PulseConnection::Lock lock(*connection);
+            if (connection->isConnected())
+                sources = sourceList.sources();
+            else
+                sources.clear();
+        }
         // The same source may sit at another place in the new list.
         if (device >= 1) {
             const auto found = std::find_if(sources.begin(), sources.end(),
@@ -120,6 +135,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
         const std::int64_t index = capture->streamIndex();
         if (index < 0)
             return;
+        PulseConnection::Lock lock(*connection);
         const std::string destination = target.empty() ? sourceList.defaultSourceName() : target;
         sourceList.moveCapture(static_cast<unsigned>(index), destination);
         captureSource = target;
@@ -134,6 +150,7 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
         const std::int64_t index = capture->streamIndex();
         if (index < 0)
             return;
+        PulseConnection::Lock lock(*connection);
         const std::string now = sourceList.defaultSourceName();
         if (now.empty() || now == followedDefault)
             return;
@@ -143,14 +160,18 @@ struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_
 
     // --- PulseConnection::Listener: libpulse's thread, lock held ---
 
-    void connectionReady() override { postChange(); }
-    void sourcesChanged() override { postChange(); }
+    // The lists change when the server's answer to a look arrives, not before.
+    void connectionReady() override { sourceList.refresh(); }
+    void sourcesChanged() override { sourceList.refresh(); }
     void connectionLost(const std::string& reason) override
     {
         if (capture)
             capture->connectionLost(reason);
+        sourceList.clear();
         postChange();
     }
+    // The first look found no server (or none that answered): the window can say so now.
+    void connectionFailed(const std::string&) override { postChange(); }
 
     void postChange()
     {
@@ -194,7 +215,14 @@ std::int16_t PulseRecorder::DeviceCount()
 bool PulseRecorder::ServerAnswers()
 {
     PulseConnection::Lock lock(*m_impl->connection);
-    return m_impl->connection->isConnected();
+    return m_impl->connection->isConnected() && m_impl->sourceList.listed();
+}
+
+bool PulseRecorder::ServerPending()
+{
+    PulseConnection::Lock lock(*m_impl->connection);
+    return m_impl->connection->connecting()
+           || (m_impl->connection->isConnected() && !m_impl->sourceList.listed());
 }
 
 std::int16_t PulseRecorder::DefaultDevice()
@@ -252,6 +280,7 @@ void PulseRecorder::InputActive(bool active)
     const PulseSource* s = m_impl->currentSource();
     if (!s || m_impl->input < 0 || m_impl->input >= static_cast<int>(s->ports.size()))
         return;
+    PulseConnection::Lock lock(*m_impl->connection);
     m_impl->sourceList.setPort(*s, s->ports[static_cast<std::size_t>(m_impl->input)]);
 }
 
@@ -295,7 +324,10 @@ bool PulseRecorder::StartRecord()
     m_impl->captureSource = source ? source->name : std::string();
     // "Default" is the server's default source now, by name (unnamed, the server would pick the
     // source it remembers for this program instead).
-    m_impl->followedDefault = source ? std::string() : m_impl->sourceList.defaultSourceName();
+    {
+        PulseConnection::Lock lock(*m_impl->connection);
+        m_impl->followedDefault = source ? std::string() : m_impl->sourceList.defaultSourceName();
+    }
     const std::string from = source ? m_impl->captureSource : m_impl->followedDefault;
     return m_impl->capture->start(m_impl->format, from, m_impl->error);
 }

@@ -38,6 +38,7 @@ public:
 
     std::int16_t DeviceCount() override;
     bool ServerAnswers() override;
+    bool ServerPending() override;
     std::int16_t DefaultDevice() override;
     void SelectDevice(std::int16_t index) override;
     bool DeviceUsable() override;

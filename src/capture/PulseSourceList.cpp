@@ -8,16 +8,61 @@ namespace corvale {
 
 namespace {
 
-struct ListState {
-    PulseConnection* connection;
-    std::vector<PulseSource>* out;
-};
-
-void onSourceInfo(pa_context*, const pa_source_info* info, int eol, void* userdata)
+void release(pa_operation* operation)
 {
-    auto* state = static_cast<ListState*>(userdata);
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+PulseSourceList::PulseSourceList(PulseConnection& connection, std::function<void()> changed)
+    : m_connection(connection)
+    , m_changed(std::move(changed))
+{
+}
+
+void PulseSourceList::refresh()
+{
+    if (!m_connection.isConnected())
+        return;
+    if (m_partsDue > 0) {
+        m_again = true;
+        return;
+    }
+    m_incoming.clear();
+    m_incomingDefault.clear();
+    m_asked = m_generation;
+    m_partsDue = 2;
+    pa_operation* sources = pa_context_get_source_info_list(m_connection.context(), &onSourceInfo, this);
+    pa_operation* server = pa_context_get_server_info(m_connection.context(), &onServerInfo, this);
+    if (!sources || !server) {
+        // The context is failing; its loss clears the list.
+        if (sources)
+            pa_operation_cancel(sources);
+        if (server)
+            pa_operation_cancel(server);
+        m_partsDue = 0;
+    }
+    release(sources);
+    release(server);
+}
+
+void PulseSourceList::clear()
+{
+    m_sources.clear();
+    m_default.clear();
+    m_listed = false;
+    m_partsDue = 0;
+    m_again = false;
+    ++m_generation;
+}
+
+void PulseSourceList::onSourceInfo(pa_context*, const pa_source_info* info, int eol, void* userdata)
+{
+    auto* self = static_cast<PulseSourceList*>(userdata);
     if (eol != 0 || !info) {
-        state->connection->signal();
+        self->partArrived();
         return;
     }
     PulseSource s;
@@ -28,73 +73,45 @@ void onSourceInfo(pa_context*, const pa_source_info* info, int eol, void* userda
         if (p && p->available != PA_PORT_AVAILABLE_NO)
             s.ports.push_back({p->name ? p->name : "", p->description && *p->description ? p->description : p->name});
     }
-    state->out->push_back(std::move(s));
+    self->m_incoming.push_back(std::move(s));
 }
 
-struct ServerState {
-    PulseConnection* connection;
-    std::string defaultSource;
-};
-
-void onServerInfo(pa_context*, const pa_server_info* info, void* userdata)
+void PulseSourceList::onServerInfo(pa_context*, const pa_server_info* info, void* userdata)
 {
-    auto* state = static_cast<ServerState*>(userdata);
-    state->defaultSource = info && info->default_source_name ? info->default_source_name : "";
-    state->connection->signal();
+    auto* self = static_cast<PulseSourceList*>(userdata);
+    self->m_incomingDefault = info && info->default_source_name ? info->default_source_name : "";
+    self->partArrived();
 }
 
-void onSuccess(pa_context*, int, void* userdata)
+void PulseSourceList::partArrived()
 {
-    static_cast<PulseConnection*>(userdata)->signal();
-}
-
-} // namespace
-
-PulseSourceList::PulseSourceList(PulseConnection& connection)
-    : m_connection(connection)
-{
-}
-
-std::vector<PulseSource> PulseSourceList::read()
-{
-    std::vector<PulseSource> sources;
-    PulseConnection::Lock lock(m_connection);
-    std::string error;
-    if (!m_connection.ensureConnected(error))
-        return sources;
-    ListState state{&m_connection, &sources};
-    m_connection.finish(pa_context_get_source_info_list(m_connection.context(), &onSourceInfo, &state));
-    return sources;
-}
-
-std::string PulseSourceList::defaultSourceName()
-{
-    PulseConnection::Lock lock(m_connection);
-    std::string error;
-    if (!m_connection.ensureConnected(error))
-        return {};
-    ServerState state{&m_connection, {}};
-    m_connection.finish(pa_context_get_server_info(m_connection.context(), &onServerInfo, &state));
-    return state.defaultSource;
+    if (m_asked != m_generation || m_partsDue == 0 || --m_partsDue > 0)
+        return;
+    m_sources = std::move(m_incoming);
+    m_default = std::move(m_incomingDefault);
+    m_listed = true;
+    if (m_again) {
+        m_again = false;
+        refresh();
+    }
+    if (m_changed)
+        m_changed();
 }
 
 void PulseSourceList::setPort(const PulseSource& source, const PulsePort& port)
 {
-    PulseConnection::Lock lock(m_connection);
-    std::string error;
-    if (!m_connection.ensureConnected(error))
+    if (!m_connection.isConnected())
         return;
-    m_connection.finish(pa_context_set_source_port_by_name(m_connection.context(), source.name.c_str(),
-                                                          port.name.c_str(), &onSuccess, &m_connection));
+    release(pa_context_set_source_port_by_name(m_connection.context(), source.name.c_str(), port.name.c_str(), nullptr,
+                                               nullptr));
 }
 
 void PulseSourceList::moveCapture(unsigned streamIndex, const std::string& sourceName)
 {
-    PulseConnection::Lock lock(m_connection);
     if (!m_connection.isConnected() || sourceName.empty())
         return;
-    m_connection.finish(pa_context_move_source_output_by_name(m_connection.context(), streamIndex, sourceName.c_str(),
-                                                             &onSuccess, &m_connection));
+    release(pa_context_move_source_output_by_name(m_connection.context(), streamIndex, sourceName.c_str(), nullptr,
+                                                  nullptr));
 }
 
 } // namespace corvale

@@ -17,6 +17,7 @@ struct PulseConnection::Impl {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_time_event* retry = nullptr;
+    pa_time_event* attemptDeadline = nullptr; // an attempt that takes longer is given up
     std::vector<Listener*> listeners;
     std::string lastError = kNoServerYet;
     bool announced = false; // listeners were told the connection is ready
@@ -64,6 +65,7 @@ struct PulseConnection::Impl {
 
     void ready()
     {
+        endAttemptDeadline();
         pa_context_set_subscribe_callback(context, &Impl::onSubscription, this);
         pa_operation* op = pa_context_subscribe(
             context, static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER),
@@ -82,8 +84,31 @@ struct PulseConnection::Impl {
             announced = false;
             for (Listener* listener : std::vector<Listener*>(listeners))
                 listener->connectionLost(lastError);
+        } else {
+            for (Listener* listener : std::vector<Listener*>(listeners))
+                listener->connectionFailed(lastError);
         }
         scheduleRetry();
+    }
+
+    // A server that accepts the connection but never answers would hold an attempt for ever.
+    static void onAttemptDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
+    {
+        auto* self = static_cast<Impl*>(userdata);
+        api->time_free(event);
+        self->attemptDeadline = nullptr;
+        if (self->context && pa_context_get_state(self->context) != PA_CONTEXT_READY) {
+            self->lastError = "the sound server did not answer in time";
+            self->lost();
+        }
+    }
+
+    void endAttemptDeadline()
+    {
+        if (attemptDeadline) {
+            api()->time_free(attemptDeadline);
+            attemptDeadline = nullptr;
+        }
     }
 
     void scheduleRetry()
@@ -106,6 +131,11 @@ struct PulseConnection::Impl {
             return false;
         }
         pa_context_set_state_callback(context, &Impl::onContextState, this);
+        struct timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
+        endAttemptDeadline();
+        attemptDeadline = api()->time_new(api(), &when, &Impl::onAttemptDeadline, this);
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             // A connection refused at once has run the state callback already: it kept the
             // reason and let go of the context, whose error can no longer be read.
@@ -121,6 +151,7 @@ struct PulseConnection::Impl {
 
     void dropContext()
     {
+        endAttemptDeadline();
         if (!context)
             return;
         pa_context_set_state_callback(context, nullptr, nullptr);
@@ -257,6 +288,11 @@ bool PulseConnection::connectedOrStart(std::string& error)
     // An attempt under way says what the last one found, if one failed; else that it is waiting.
     error = d.context && d.lastError == kNoServerYet ? std::string("the sound server has not answered yet") : d.lastError;
     return false;
+}
+
+bool PulseConnection::connecting() const
+{
+    return m_impl->context && pa_context_get_state(m_impl->context) != PA_CONTEXT_READY;
 }
 
 bool PulseConnection::isConnected() const

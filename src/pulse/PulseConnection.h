@@ -31,6 +31,8 @@ public:
         virtual ~Listener() = default;
         virtual void connectionReady() {}
         virtual void connectionLost(const std::string& /*reason*/) {}
+        // An attempt failed before the connection was made (no server, or it did not answer).
+        virtual void connectionFailed(const std::string& /*reason*/) {}
         virtual void sourcesChanged() {}
     };
 
@@ -62,6 +64,8 @@ public:
     // For what may not wait on the server (a note being struck).
     bool connectedOrStart(std::string& error);
     bool isConnected() const;
+    // An attempt is under way: the server has not answered it yet.
+    bool connecting() const;
     // Null until the loop could be started.
     pa_context* context() const;
     pa_threaded_mainloop* loop() const;

@@ -646,6 +646,10 @@ void frmMain::checkForStall()
 
 QString frmMain::noDevicesText() const
 {
+    // While the server has not answered yet there is nothing to tell: its answer fills the lists
+    // or brings the reason.
+    if (REC->ServerPending())
+        return QString();
     return QString::fromLatin1(REC->ServerAnswers() ? kNoDevice : kNoServer);
 }
 

@@ -84,6 +84,7 @@ public:
     std::int16_t MidiNote() const { return m_strings ? m_strings->MidiNote() : 0; }
     bool RecordOn() const;
     BlockAnalyzer* blockAnalyzer() const { return m_analyzer.get(); }
+    AudioRecorder* recorder() const { return REC.get(); }
     QTimer& repeatTimer() { return Timer1; }
     void ToggleCapture();
 

@@ -28,10 +28,12 @@ public:
     std::int16_t defaultDevice = 0;
     bool startSucceeds = true;
     bool serverAnswers = true;
+    bool serverPending = false;
     std::string error = "the server refused";
     std::deque<std::vector<std::int16_t>> blocks;
 
     bool ServerAnswers() override { return serverAnswers; }
+    bool ServerPending() override { return serverPending; }
     std::int16_t DeviceCount() override
     {
         m_trace.add("REC.DeviceCount");

@@ -25,6 +25,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace corvale {
 namespace {
@@ -52,8 +57,15 @@ private:
     PulseRecorder& m_recorder;
 };
 
+// The recorder asks the server for its devices without waiting; the test waits for the answer.
+bool answered(PulseRecorder& recorder)
+{
+    return runEventsUntil([&] { return !recorder.ServerPending(); }, 5000);
+}
+
 int findDevice(PulseRecorder& recorder, const std::string& sourceName)
 {
+    answered(recorder);
     const int count = recorder.DeviceCount();
     for (int i = 0; i <= count; ++i) {
         recorder.SelectDevice(static_cast<std::int16_t>(i));
@@ -73,6 +85,7 @@ void configure(PulseRecorder& recorder)
 // Lists the devices, picks the one of that source ("" for Default), configures and starts.
 bool startOn(PulseRecorder& recorder, const std::string& source)
 {
+    answered(recorder);
     recorder.DeviceCount();
     recorder.SelectDevice(source.empty() ? 0 : static_cast<std::int16_t>(findDevice(recorder, source)));
     configure(recorder);
@@ -82,6 +95,7 @@ bool startOn(PulseRecorder& recorder, const std::string& source)
 TEST(PulseRecorder, ListsTheSineSourceAndTheNullSinksMonitor)
 {
     PulseRecorder recorder(uiThreadPost());
+    ASSERT_TRUE(answered(recorder));
     ASSERT_EQ(recorder.DeviceCount(), 3) << recorder.LastError();
     recorder.SelectDevice(0);
     EXPECT_TRUE(recorder.DeviceUsable());
@@ -232,6 +246,48 @@ TEST(PulseRecorder, WithoutAServerThereIsNoDeviceAndStartSaysWhy)
     setenv("PULSE_SERVER", previous.c_str(), 1);
 }
 
+// A server that accepts the connection but never answers (a socket nobody reads): the window
+// neither waits for it at load nor at a press. Both come back while the connection's attempt is
+// still under way (an attempt that had been waited out would be over), and only when the attempt
+// is given up does the label say there is no server.
+TEST(SilentServer, TheWindowWaitsNeitherAtLoadNorAtAPress)
+{
+    const std::string path = std::string(CORVALE_TEST_TMP) + "/silent-capture-server";
+    ::unlink(path.c_str());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    const char* saved = std::getenv("PULSE_SERVER");
+    const std::string previous = saved ? saved : "";
+    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    {
+        testing::TraceLog trace;
+        testing::FakeSettingsStore store(trace);
+        QStringList messages;
+        frmMainServices services;
+        services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
+        services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
+        services.settings = &store;
+        services.messageBox = [&](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
+        frmMain window(std::move(services));
+        window.Form_Load();
+        EXPECT_TRUE(window.recorder()->ServerPending());
+        EXPECT_EQ(window.stat_label->text(), "") << "nothing to say before the server answers";
+        window.Command1->click();
+        EXPECT_FALSE(window.RecordOn());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("not answered yet")) << messages[0].toStdString();
+        EXPECT_TRUE(window.recorder()->ServerPending()) << "the press waited the attempt out";
+        EXPECT_TRUE(runEventsUntil([&] { return window.stat_label->text() == "No sound server"; }, 5000));
+    }
+    setenv("PULSE_SERVER", previous.c_str(), 1);
+    ::close(listener);
+    ::unlink(path.c_str());
+}
+
 // A server of its own, so that killing it leaves the suite's server alone.
 class DyingServer : public ::testing::Test {
 protected:
@@ -292,6 +348,9 @@ protected:
             window = std::make_unique<frmMain>(std::move(services));
             window->Form_Load();
             window->show();
+            // The lists fill when the server's answer comes, after the load.
+            runEventsUntil([this] { return !window->recorder()->ServerPending(); }, 5000);
+            runEventsUntil([this] { return window->DeviceCombo->count() > 1; }, 300);
         }
     };
 
@@ -347,6 +406,7 @@ TEST_F(DyingServer, TheRecorderReportsTheLostCaptureOnce)
 {
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
+    ASSERT_TRUE(answered(recorder));
     ASSERT_EQ(recorder.DeviceCount(), 3);
     recorder.SelectDevice(static_cast<std::int16_t>(findDevice(recorder, "feed_sink.monitor")));
     configure(recorder);
@@ -372,7 +432,7 @@ TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
     frmMain window(std::move(services));
     window.Form_Load();
     window.show();
-    EXPECT_EQ(window.DeviceCombo->count(), 4);
+    EXPECT_TRUE(runEventsUntil([&] { return window.DeviceCombo->count() == 4; }, 5000));
     window.Command1->click();
     ASSERT_TRUE(window.RecordOn()) << messages.join("; ").toStdString();
     ASSERT_TRUE(runEventsUntil([&] { return window.blockAnalyzer()->BlockCount() > 0; }, 3000));

@@ -99,6 +99,8 @@ int holdUntilHeard(frmMain& window, int option, const std::string& note, std::ve
 {
     PulseRecorder monitor(uiThreadPost());
     MonitorReadings readings(monitor);
+    // The recorder asks the server for its devices without waiting; here the test waits.
+    testing::runEventsUntil([&] { return !monitor.ServerPending(); }, 5000);
     const int count = monitor.DeviceCount();
     for (int i = 0; i <= count; ++i) {
         monitor.SelectDevice(static_cast<std::int16_t>(i));
