@@ -118,6 +118,12 @@ int capture(const std::string& source, int seconds)
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
     });
     Latencies events(recorder);
+    // The device list comes with the server's answer, which nothing waits for but this.
+    for (int waited = 0; recorder.ServerPending() && waited < 5000; waited += 10) {
+        QEventLoop pause;
+        QTimer::singleShot(10, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
     const int count = recorder.DeviceCount();
     int device = 0;
     for (int i = 1; i <= count; ++i) {

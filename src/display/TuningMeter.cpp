@@ -376,6 +376,16 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("cents"));
 }
 
+void TuningMeter::paintFocus(QPainter& p) const
+{
+    // The meter is a tab stop: show when it has the keyboard.
+    if (!hasFocus())
+        return;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine));
+    p.drawRoundedRect(QRectF(3, 3, kLogicalWidth - 6.0, kLogicalHeight - 6.0), 4, 4);
+}
+
 QRect TuningMeter::bandRect(const QRectF& band) const
 {
     const double sx = width() / double(kLogicalWidth), sy = height() / double(kLogicalHeight);
@@ -410,6 +420,7 @@ void TuningMeter::paintEvent(QPaintEvent* event)
         if (m_reading)
             paintStrobe(p, active);
         paintHistory(p, active);
+        paintFocus(p); // its lower edge runs through the history's band
         return;
     }
 
@@ -428,12 +439,7 @@ void TuningMeter::paintEvent(QPaintEvent* event)
     p.setBrush(ink);
     p.drawEllipse(onScale(0, 24), 3, 3);
 
-    // The meter is a tab stop: show when it has the keyboard.
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine));
-        p.drawRoundedRect(QRectF(3, 3, kLogicalWidth - 6.0, kLogicalHeight - 6.0), 4, 4);
-    }
+    paintFocus(p);
 
     // Note, deviation and frequency.
     QFont large = font();

@@ -74,6 +74,7 @@ private:
     void paintFace(QPainter& painter, bool active) const;
     void paintStrobe(QPainter& painter, bool active) const;
     void paintHistory(QPainter& painter, bool active) const;
+    void paintFocus(QPainter& painter) const;
     // Where the trace runs inside the history band, below the row of note names.
     static QRectF historyTrace();
     const QStaticText& noteLabel(const QString& label) const;
