@@ -161,9 +161,17 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
     const int peak = peaks[peaks.size() / 2];
     EXPECT_GT(peak, 16000);
     EXPECT_GE(events.levels.size(), 2 * events.blocks.size() - 2);
-    const std::size_t firstSounding = leadingSilenceMs(events.blocks.front()) >= 10 ? 2 : 0;
-    for (std::size_t i = firstSounding; i < events.levels.size(); ++i)
-        EXPECT_NEAR(events.levels[i], 100.0 * peak / 32768.0, 2.0) << "level " << i;
+    // Each report is the peak of its own half block (the server's start may bring silence or a
+    // resampler's overshoot into the first ones).
+    for (std::size_t i = 0; i < events.levels.size() && i / 2 < events.blocks.size(); ++i) {
+        const auto& block = events.blocks[i / 2];
+        const auto half = static_cast<std::ptrdiff_t>(block.size() / 2);
+        const auto from = block.begin() + (i % 2 == 0 ? 0 : half);
+        int halfPeak = 0;
+        for (auto it = from; it != from + half; ++it)
+            halfPeak = std::max(halfPeak, std::abs(int{*it}));
+        EXPECT_NEAR(events.levels[i], 100.0 * halfPeak / 32768.0, 2.0) << "level " << i;
+    }
     EXPECT_EQ(recorder.DroppedBlocks(), 0u);
 }
 
