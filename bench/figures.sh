@@ -80,6 +80,10 @@ inner() {
     if [ "$4" = yes ]; then
       # Command1 sits at 8, 8 in the client area, just below the menu bar.
       xdotool mousemove --window "$wid" 32 40 click 1
+    elif [ "$4" = link ]; then
+      # GxTuner's own -i does not link its port under pipewire-jack: link it, and check it is.
+      pw-link feed_sink:monitor_FL gxtuner:in_0 2>/dev/null || true
+      pw-link -l | grep -q 'gxtuner:in_0' || echo "figures.sh: GxTuner's input is not linked" >&2
     fi
     sleep 3
     t0=$(ticks "$pid"); p0=$(server_ticks); s0=$(date +%s%N)
@@ -100,7 +104,7 @@ inner() {
     listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-all"
     if [ "$server_kind" = pipewire ]; then
       # GxTuner listens on the JACK port it is given: the paced feed's monitor.
-      listen gxtuner "pw-jack gxtuner -i feed_sink:monitor_FL" '^gxtuner' no |
+      listen gxtuner "pw-jack gxtuner -i feed_sink:monitor_FL" '^gxtuner' link |
         tee -a "$work/listen-gxtuner-all"
     fi
   done

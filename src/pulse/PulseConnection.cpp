@@ -111,14 +111,20 @@ struct PulseConnection::Impl {
         }
     }
 
+    // A timer on the loop that fires once, `after` from now.
+    pa_time_event* timerIn(std::chrono::milliseconds after, pa_time_event_cb_t callback, void* userdata)
+    {
+        struct timeval when;
+        pa_gettimeofday(&when);
+        pa_timeval_add(&when, static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC);
+        return api()->time_new(api(), &when, callback, userdata);
+    }
+
     void scheduleRetry()
     {
         if (retry || !loop)
             return;
-        struct timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, static_cast<pa_usec_t>(retryInterval.count()) * PA_USEC_PER_MSEC);
-        retry = api()->time_new(api(), &when, &Impl::onRetry, this);
+        retry = timerIn(retryInterval, &Impl::onRetry, this);
     }
 
     // Starts an attempt without waiting for it; its state callback finishes it.
@@ -131,11 +137,8 @@ struct PulseConnection::Impl {
             return false;
         }
         pa_context_set_state_callback(context, &Impl::onContextState, this);
-        struct timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
         endAttemptDeadline();
-        attemptDeadline = api()->time_new(api(), &when, &Impl::onAttemptDeadline, this);
+        attemptDeadline = timerIn(timeout, &Impl::onAttemptDeadline, this);
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             // A connection refused at once has run the state callback already: it kept the
             // reason and let go of the context, whose error can no longer be read.
@@ -178,10 +181,7 @@ struct PulseConnection::Impl {
         if (done())
             return true;
         Deadline deadline{this};
-        struct timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
-        pa_time_event* event = api()->time_new(api(), &when, &Impl::onDeadline, &deadline);
+        pa_time_event* event = timerIn(timeout, &Impl::onDeadline, &deadline);
         while (!done() && !deadline.expired)
             pa_threaded_mainloop_wait(loop);
         api()->time_free(event);
@@ -234,41 +234,6 @@ PulseConnection::~PulseConnection()
     pa_threaded_mainloop_free(m_impl->loop);
 }
 
-bool PulseConnection::ensureConnected(std::string& error)
-{
-    Impl& d = *m_impl;
-    if (!d.loop) {
-        error = d.lastError;
-        return false;
-    }
-    if (isConnected())
-        return true;
-    if (!d.context) {
-        if (d.retry) {
-            d.api()->time_free(d.retry);
-            d.retry = nullptr;
-        }
-        if (!d.startConnecting()) {
-            error = d.lastError;
-            return false;
-        }
-    }
-    const bool settled = d.waitFor([&d] {
-        return !d.context || !PA_CONTEXT_IS_GOOD(pa_context_get_state(d.context))
-               || pa_context_get_state(d.context) == PA_CONTEXT_READY;
-    });
-    if (isConnected())
-        return true;
-    if (!settled) {
-        // Give up on this attempt; the next one runs later.
-        d.lastError = "the sound server did not answer in time";
-        d.dropContext();
-        d.scheduleRetry();
-    }
-    error = d.lastError;
-    return false;
-}
-
 bool PulseConnection::connectedOrStart(std::string& error)
 {
     Impl& d = *m_impl;
@@ -313,17 +278,6 @@ pa_threaded_mainloop* PulseConnection::loop() const
 bool PulseConnection::waitFor(const std::function<bool()>& done)
 {
     return m_impl->loop && m_impl->waitFor(done);
-}
-
-bool PulseConnection::finish(pa_operation* operation)
-{
-    if (!operation)
-        return false;
-    const bool ok = waitFor([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-    if (!ok)
-        pa_operation_cancel(operation);
-    pa_operation_unref(operation);
-    return ok;
 }
 
 void PulseConnection::signal()

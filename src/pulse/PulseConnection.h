@@ -7,7 +7,6 @@
 #include <vector>
 
 struct pa_context;
-struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -17,7 +16,8 @@ namespace corvale {
 // the same): libpulse's threaded main loop and one context, shared by capture and the reference
 // tones, so the desktop pays for one client, one thread and one set of waits.
 //
-// Every wait on the server is bounded by the timeout. The connection is made on demand and made
+// An attempt the server does not answer within the timeout is given up, and the one wait left
+// (a new stream becoming ready) is bounded by it too. The connection is made on demand and made
 // again after the server went away; while it is away (or was never there) a fresh attempt runs on
 // the loop every retry interval, and listeners hear when it is back, when it is lost, and when the
 // server's sources or default source change. Never starts a server of its own.
@@ -56,12 +56,9 @@ public:
 
     // The rest with the lock held.
 
-    // Connected, or connects now, waiting at most the timeout; false with `error` saying why.
-    // While a background attempt is under way, waits for that one instead.
-    bool ensureConnected(std::string& error);
     // Connected now, or false at once with `error` saying why not yet; an attempt is started
     // when none is under way or planned, and its listeners hear connectionReady() when it is.
-    // For what may not wait on the server (a note being struck).
+    // Nothing on the user-interface thread waits for the server to connect.
     bool connectedOrStart(std::string& error);
     bool isConnected() const;
     // An attempt is under way: the server has not answered it yet.
@@ -72,8 +69,6 @@ public:
 
     // Waits until done() or the timeout; false on the timeout.
     bool waitFor(const std::function<bool()>& done);
-    // Runs an operation to its end or the timeout (then cancels it); takes the reference.
-    bool finish(pa_operation* operation);
     // Wakes a waitFor, from a libpulse callback.
     void signal();
 

@@ -9,6 +9,7 @@
 #include "FakeSettingsStore.h"
 #include "Backends.h"
 #include "PulseRecorder.h"
+#include "SilentServer.h"
 #include "frmMain.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <functional>
 
 namespace corvale {
 namespace {
@@ -254,46 +251,56 @@ TEST(PulseRecorder, WithoutAServerThereIsNoDeviceAndStartSaysWhy)
     setenv("PULSE_SERVER", previous.c_str(), 1);
 }
 
+// The window as the program builds it, on a real recorder, loaded and shown; by default the test
+// waits for the server's answer to fill the lists, as they fill after the load.
+struct RealWindow {
+    enum class Lists { Awaited, NotAwaited };
+    using MakeRecorderFn = std::function<std::unique_ptr<AudioRecorder>()>;
+
+    explicit RealWindow(Lists lists = Lists::Awaited, MakeRecorderFn makeRecorder = &MakeRecorder)
+    {
+        frmMainServices services;
+        services.makeRecorder = std::move(makeRecorder);
+        services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
+        services.settings = &store;
+        services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
+        window = std::make_unique<frmMain>(std::move(services));
+        window->Form_Load();
+        window->show();
+        if (lists == Lists::Awaited) {
+            runEventsUntil([this] { return !window->recorder()->ServerPending(); }, 5000);
+            runEventsUntil([this] { return window->DeviceCombo->count() > 1; }, 300);
+        }
+    }
+
+    testing::TraceLog trace;
+    testing::FakeSettingsStore store{trace};
+    QStringList messages;
+    std::unique_ptr<frmMain> window;
+};
+
+// Its own recorder on its own connection, not the program's shared one.
+std::unique_ptr<AudioRecorder> ownRecorder()
+{
+    return std::make_unique<PulseRecorder>(uiThreadPost());
+}
+
 // A server that accepts the connection but never answers (a socket nobody reads): the window
 // neither waits for it at load nor at a press. Both come back while the connection's attempt is
 // still under way (an attempt that had been waited out would be over), and only when the attempt
 // is given up does the label say there is no server.
 TEST(SilentServer, TheWindowWaitsNeitherAtLoadNorAtAPress)
 {
-    const std::string path = std::string(CORVALE_TEST_TMP) + "/silent-capture-server";
-    ::unlink(path.c_str());
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    const char* saved = std::getenv("PULSE_SERVER");
-    const std::string previous = saved ? saved : "";
-    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
-    {
-        testing::TraceLog trace;
-        testing::FakeSettingsStore store(trace);
-        QStringList messages;
-        frmMainServices services;
-        services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
-        services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
-        services.settings = &store;
-        services.messageBox = [&](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
-        frmMain window(std::move(services));
-        window.Form_Load();
-        EXPECT_TRUE(window.recorder()->ServerPending());
-        EXPECT_EQ(window.stat_label->text(), "") << "nothing to say before the server answers";
-        window.Command1->click();
-        EXPECT_FALSE(window.RecordOn());
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains("not answered yet")) << messages[0].toStdString();
-        EXPECT_TRUE(window.recorder()->ServerPending()) << "the press waited the attempt out";
-        EXPECT_TRUE(runEventsUntil([&] { return window.stat_label->text() == "No sound server"; }, 5000));
-    }
-    setenv("PULSE_SERVER", previous.c_str(), 1);
-    ::close(listener);
-    ::unlink(path.c_str());
+    testing::SilentServer silent(std::string(CORVALE_TEST_TMP) + "/silent-capture-server");
+    RealWindow w(RealWindow::Lists::NotAwaited, &ownRecorder);
+    EXPECT_TRUE(w.window->recorder()->ServerPending());
+    EXPECT_EQ(w.window->stat_label->text(), "") << "nothing to say before the server answers";
+    w.window->Command1->click();
+    EXPECT_FALSE(w.window->RecordOn());
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].contains("not answered yet")) << w.messages[0].toStdString();
+    EXPECT_TRUE(w.window->recorder()->ServerPending()) << "the press waited the attempt out";
+    EXPECT_TRUE(runEventsUntil([&] { return w.window->stat_label->text() == "No sound server"; }, 5000));
 }
 
 // A server of its own, so that killing it leaves the suite's server alone.
@@ -338,29 +345,6 @@ protected:
     {
         std::system(("bash " CORVALE_PULSE_SCRIPT " add-sine " + dir + " " + name + " " + std::to_string(hz)).c_str());
     }
-
-    // The window as the program builds it, on the real recorder.
-    struct Window {
-        testing::TraceLog trace;
-        testing::FakeSettingsStore store{trace};
-        QStringList messages;
-        std::unique_ptr<frmMain> window;
-
-        Window()
-        {
-            frmMainServices services;
-            services.makeRecorder = &MakeRecorder;
-            services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
-            services.settings = &store;
-            services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
-            window = std::make_unique<frmMain>(std::move(services));
-            window->Form_Load();
-            window->show();
-            // The lists fill when the server's answer comes, after the load.
-            runEventsUntil([this] { return !window->recorder()->ServerPending(); }, 5000);
-            runEventsUntil([this] { return window->DeviceCombo->count() > 1; }, 300);
-        }
-    };
 
     std::string dir;
     std::string previous;
@@ -429,18 +413,10 @@ TEST_F(DyingServer, TheRecorderReportsTheLostCaptureOnce)
 
 TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
 {
-    testing::TraceLog trace;
-    testing::FakeSettingsStore store(trace);
-    QStringList messages;
-    frmMainServices services;
-    services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
-    services.midiOut = std::make_unique<testing::FakeMidiOut>(trace);
-    services.settings = &store;
-    services.messageBox = [&](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
-    frmMain window(std::move(services));
-    window.Form_Load();
-    window.show();
-    EXPECT_TRUE(runEventsUntil([&] { return window.DeviceCombo->count() == 4; }, 5000));
+    RealWindow w(RealWindow::Lists::Awaited, &ownRecorder);
+    frmMain& window = *w.window;
+    QStringList& messages = w.messages;
+    EXPECT_EQ(window.DeviceCombo->count(), 4);
     window.Command1->click();
     ASSERT_TRUE(window.RecordOn()) << messages.join("; ").toStdString();
     ASSERT_TRUE(runEventsUntil([&] { return window.blockAnalyzer()->BlockCount() > 0; }, 3000));
@@ -459,7 +435,7 @@ TEST_F(DyingServer, TheWindowKeepsRunningWithTheSwitchAtOff)
 TEST_F(DyingServer, AServerThatComesAfterTheStartFillsTheLists)
 {
     stopServer();
-    Window w;
+    RealWindow w;
     EXPECT_EQ(w.window->DeviceCombo->count(), 0);
     EXPECT_EQ(w.window->stat_label->text(), "No sound server");
     startServer();
@@ -476,7 +452,7 @@ TEST_F(DyingServer, AServerThatComesAfterTheStartFillsTheLists)
 // A sound card plugged in and pulled out while listening from it.
 TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
 {
-    Window w;
+    RealWindow w;
     ASSERT_EQ(w.window->DeviceCombo->count(), 4);
     const std::string usbModule = loadModule("module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
     ASSERT_FALSE(usbModule.empty());
@@ -502,7 +478,7 @@ TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
 // once it answers again.
 TEST_F(DyingServer, AStalledServerIsNoticedAndListeningRecovers)
 {
-    Window w;
+    RealWindow w;
     const int feed = w.window->DeviceCombo->findText("Monitor of FeedSink");
     ASSERT_GE(feed, 0);
     w.window->DeviceCombo->setCurrentIndex(feed);

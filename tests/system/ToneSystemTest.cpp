@@ -10,6 +10,7 @@
 #include "MidiTones.h"
 #include "PulseConnection.h"
 #include "PulseRecorder.h"
+#include "SilentServer.h"
 #include "TuningReading.h"
 #include "frmMain.h"
 
@@ -25,11 +26,6 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace corvale {
 namespace {
@@ -205,18 +201,8 @@ TEST_F(RestartedServer, WithoutAServerAPressSaysSoAndTheTonesSoundOnceItCame)
 // connection's own timeout is 2 s), it is reported at once.
 TEST(SilentServer, ANoteIsReportedNotWaitedFor)
 {
-    const std::string path = std::string(CORVALE_TEST_TMP) + "/silent-server";
-    ::unlink(path.c_str());
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0); // connections wait in the backlog, never answered
+    testing::SilentServer silent(std::string(CORVALE_TEST_TMP) + "/silent-server");
     auto connection = std::make_shared<PulseConnection>("silent test");
-    const char* saved = std::getenv("PULSE_SERVER");
-    const std::string previous = saved ? saved : "";
-    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
     {
         FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::PulseAudio, connection);
         MidiTones tones(synth);
@@ -234,9 +220,6 @@ TEST(SilentServer, ANoteIsReportedNotWaitedFor)
         EXPECT_NE(reason.find("cannot be reached"), std::string::npos) << reason;
         tones.CloseMidiOut();
     }
-    setenv("PULSE_SERVER", previous.c_str(), 1);
-    ::close(listener);
-    ::unlink(path.c_str());
 }
 
 // Tuner > Tuning > Drop D, then holding String #1: the sink carries D2 (73.42 Hz).

@@ -5,6 +5,7 @@
 #include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
 #include "Twips.h"
+#include "EventCounter.h"
 #include "TuningMeter.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
@@ -403,14 +404,7 @@ void MainWindowTest::theBlockCountLeavesTheLayoutAlone()
     frmMain& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    struct LayoutRequests : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    testing::EventCounter requests(QEvent::LayoutRequest);
     w.installEventFilter(&requests);
     w.sbStatusBar->installEventFilter(&requests);
     const QRect place = w.panels[0]->geometry();

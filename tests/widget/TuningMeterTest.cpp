@@ -1,3 +1,4 @@
+#include "EventCounter.h"
 #include "TuningMeter.h"
 
 #include <QLineEdit>
@@ -147,14 +148,7 @@ void TuningMeterTest::aBlockAndASlowStrobeShareOnePaint()
     TuningMeter meter;
     meter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&meter));
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    corvale::testing::EventCounter paints(QEvent::Paint);
     const auto sharp = static_cast<float>(110.0 * std::pow(2.0, 2.0 / 1200.0));
     meter.ShowFrequency(sharp);
     QTest::qWait(100);
