@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 peers=(lingot)
-[ "${CORVALE_SOUND_SERVER:-pulseaudio}" != pipewire ] || peers+=(gxtuner pipewire-jack)
+[ "${CORVALE_SOUND_SERVER:-pulseaudio}" != pipewire ] || peers+=(gxtuner pipewire-jack pipewire pipewire-bin pipewire-pulse wireplumber)
 missing=()
 for p in "${peers[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
