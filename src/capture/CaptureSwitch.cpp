@@ -2,6 +2,7 @@
 
 #include "AudioRecorder.h"
 #include "CaptureIndicators.h"
+#include "Messages.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void CaptureSwitch::ToggleCapture()
 
     if (!m_recorder.StartRecord()) {
         // Nothing has changed yet; say why and stay off.
-        m_indicators.showCaptureMessage("Listening could not be started: " + m_recorder.LastError());
+        m_indicators.showCaptureMessage(messages::kStartFailed + m_recorder.LastError());
         return;
     }
     m_indicators.setCommandCaption("ON");
@@ -83,7 +84,7 @@ void CaptureSwitch::CaptureLost(const std::string& reason)
         return;
     m_recorder.StopRecord();
     showOff();
-    m_indicators.showCaptureMessage("Listening stopped: " + reason);
+    m_indicators.showCaptureMessage(messages::kCaptureLost + reason);
 }
 
 } // namespace corvale

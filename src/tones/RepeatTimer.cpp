@@ -1,6 +1,7 @@
 #include "RepeatTimer.h"
 
 #include "MidiTones.h"
+#include "Messages.h"
 #include "RepeatPeriod.h"
 #include "StringSelector.h"
 
@@ -18,7 +19,7 @@ RepeatTimer::RepeatTimer(RepeatClock& clock, RepeatView& view, MidiTones& tones,
 
 void RepeatTimer::reject()
 {
-    m_view.showRepeatMessage(kMessage);
+    m_view.showRepeatMessage(messages::kRepeatPeriod);
     m_view.setRepeatChecked(false);
     m_clock.stop();
 }

@@ -34,8 +34,6 @@ public:
 // again on every tick. The box is checked exactly when the clock runs.
 class RepeatTimer {
 public:
-    static constexpr const char* kMessage = "The number of seconds must be greater than zero and less than 32.";
-
     RepeatTimer(RepeatClock& clock, RepeatView& view, MidiTones& tones, const StringSelector& strings,
                 char decimalSeparator = '.');
 

@@ -19,23 +19,22 @@ public:
     virtual void setArrowVisible(Arrow arrow, bool visible) = 0;
 };
 
+// Where the arrow goes that points at a string's peg; the notes and the captions are the tuning's.
 struct GuitarString {
-    const char* caption;
-    std::int16_t midiNote;
     Arrow arrow;   // the arrow that points at this string's peg
     int leftTwips; // where that arrow goes, in the window's client area
     int topTwips;
 };
 
-// The strings' pegs, string 1 (the low E) first, with standard tuning's captions and notes. The upper pegs of the headstock belong to strings
-// 1 to 3 and are marked from above; the lower ones to 4 to 6, marked from below.
+// The strings' pegs, string 1 (the low E) first. The upper pegs of the headstock belong to
+// strings 1 to 3 and are marked from above; the lower ones to 4 to 6, marked from below.
 inline constexpr std::array<GuitarString, 6> kGuitarStrings = {{
-    {"E (String #1 - Top String)", 40, Arrow::Down, 9580, 4600},
-    {"A (String #2)", 45, Arrow::Down, 10000, 4610},
-    {"D (String #3)", 50, Arrow::Down, 10420, 4620},
-    {"G (String #4)", 55, Arrow::Up, 10380, 6600},
-    {"B (String #5)", 59, Arrow::Up, 9960, 6480},
-    {"E (String #6 - Bottom String)", 64, Arrow::Up, 9540, 6420},
+    {Arrow::Down, 9580, 4600},
+    {Arrow::Down, 10000, 4610},
+    {Arrow::Down, 10420, 4620},
+    {Arrow::Up, 10380, 6600},
+    {Arrow::Up, 9960, 6480},
+    {Arrow::Up, 9540, 6420},
 }};
 
 // The six string buttons: a mouse press plays the string's note for as long as it is held, makes

@@ -6,35 +6,18 @@
 #include "PulseRecorder.h"
 #include "UiThreadQueue.h"
 
-
 namespace corvale {
 
-namespace {
-
-// Capture and the tones share one connection to the sound server; it lives while either does.
-std::shared_ptr<PulseConnection> sharedConnection()
-{
-    static std::weak_ptr<PulseConnection> shared;
-    std::shared_ptr<PulseConnection> connection = shared.lock();
-    if (!connection) {
-        connection = std::make_shared<PulseConnection>("Corvale");
-        shared = connection;
-    }
-    return connection;
-}
-
-} // namespace
-
-std::unique_ptr<AudioRecorder> MakeRecorder()
+std::unique_ptr<AudioRecorder> MakeRecorder(std::shared_ptr<PulseConnection> connection)
 {
     // The recorder's events are raised on the user-interface thread.
-    return std::make_unique<PulseRecorder>(sharedConnection(), UiThreadQueue::post());
+    return std::make_unique<PulseRecorder>(std::move(connection), UiThreadQueue::post());
 }
 
-std::unique_ptr<MidiOutDevice> MakeMidiOut()
+std::unique_ptr<MidiOutDevice> MakeMidiOut(std::shared_ptr<PulseConnection> connection)
 {
     return std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::PulseAudio,
-                                               sharedConnection());
+                                               std::move(connection));
 }
 
 } // namespace corvale

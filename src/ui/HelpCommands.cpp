@@ -1,6 +1,7 @@
 #include "HelpCommands.h"
 
 #include "HelpWindow.h"
+#include "Messages.h"
 #include "frmMain.h"
 
 namespace corvale {
@@ -29,7 +30,7 @@ HelpWindow* HelpCommands::viewer()
 void HelpCommands::showContents()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(QString::fromLatin1(kNoHelp), QMessageBox::Information);
+        m_messageBox(QString::fromLatin1(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())
@@ -39,7 +40,7 @@ void HelpCommands::showContents()
 void HelpCommands::showSearch()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(QString::fromLatin1(kNoHelp), QMessageBox::Information);
+        m_messageBox(QString::fromLatin1(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())

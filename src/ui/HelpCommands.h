@@ -16,9 +16,6 @@ class frmMain;
 // the help viewer.
 class HelpCommands {
 public:
-    static constexpr const char* kNoHelp =
-        "Unable to display Help Contents. There is no Help associated with this project.";
-
     using MessageBox = std::function<void(const QString& text, QMessageBox::Icon icon)>;
     HelpCommands(QString helpFile, frmMain& owner, MessageBox messageBox);
 

@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "Config.h"
+#include "PulseConnection.h"
 #include "QSettingsStore.h"
 #include "SignalBridge.h"
 #include "frmMain.h"
@@ -11,9 +12,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <cstdio>
 #include <QDir>
 
+#include <cstdio>
 #include <memory>
 
 namespace corvale {
@@ -72,9 +73,11 @@ int Module1::Main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
 
     QSettingsStore settings;
+    // Capture and the tones share one connection to the sound server, for the whole run.
+    const auto connection = std::make_shared<PulseConnection>("Corvale");
     frmMainServices services;
-    services.makeRecorder = &MakeRecorder;
-    services.midiOut = MakeMidiOut();
+    services.makeRecorder = [connection] { return MakeRecorder(connection); };
+    services.midiOut = MakeMidiOut(connection);
     services.settings = &settings;
     // A relative help path is taken from the program's own folder, in the build tree as installed.
     const QString help = QStringLiteral(CORVALE_HELP_FILE);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "ui_ReferencePitchDialog.h"
 
-class QSpinBox;
+#include <QDialog>
 
 namespace corvale {
 
 // Sets the meter's reference pitch (the A above middle C) in whole hertz, 220 to 880, the range
 // the meter takes; "Reset to 440" goes back to concert pitch.
-class ReferencePitchDialog : public QDialog {
+class ReferencePitchDialog : public QDialog, public Ui_frmReferencePitch {
     Q_OBJECT
 public:
     static constexpr int kLowestHz = 220;
@@ -17,8 +17,6 @@ public:
 
     explicit ReferencePitchDialog(int currentHz, QWidget* parent = nullptr);
     int referenceHz() const;
-
-    QSpinBox* spinReference = nullptr;
 };
 
 } // namespace corvale

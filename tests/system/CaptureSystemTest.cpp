@@ -8,6 +8,7 @@
 #include "FakeMidiOut.h"
 #include "FakeSettingsStore.h"
 #include "Backends.h"
+#include "PulseConnection.h"
 #include "PulseRecorder.h"
 #include "SilentServer.h"
 #include "frmMain.h"
@@ -257,7 +258,12 @@ struct RealWindow {
     enum class Lists { Awaited, NotAwaited };
     using MakeRecorderFn = std::function<std::unique_ptr<AudioRecorder>()>;
 
-    explicit RealWindow(Lists lists = Lists::Awaited, MakeRecorderFn makeRecorder = &MakeRecorder)
+    static std::unique_ptr<AudioRecorder> programsRecorder()
+    {
+        return MakeRecorder(std::make_shared<PulseConnection>("Corvale"));
+    }
+
+    explicit RealWindow(Lists lists = Lists::Awaited, MakeRecorderFn makeRecorder = &programsRecorder)
     {
         frmMainServices services;
         services.makeRecorder = std::move(makeRecorder);

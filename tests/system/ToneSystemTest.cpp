@@ -155,8 +155,10 @@ protected:
     std::unique_ptr<frmMain> makeWindow()
     {
         frmMainServices services;
-        services.makeRecorder = &MakeRecorder;
-        services.midiOut = MakeMidiOut();
+        // One connection for capture and the tones, as the program has.
+        const auto connection = std::make_shared<PulseConnection>("Corvale");
+        services.makeRecorder = [connection] { return MakeRecorder(connection); };
+        services.midiOut = MakeMidiOut(connection);
         services.settings = &store;
         services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };
         auto window = std::make_unique<frmMain>(std::move(services));

@@ -1,4 +1,5 @@
 #include "FakeMidiOut.h"
+#include "Messages.h"
 #include "MidiTones.h"
 #include "RepeatPeriod.h"
 #include "RepeatTimer.h"
@@ -114,7 +115,7 @@ TEST_P(Clicks, StartWithAValidNumberAndRejectTheRest)
         EXPECT_TRUE(view.messages.empty());
         EXPECT_EQ(device.sent, std::vector<std::uint32_t>{0x00642890u});
     } else {
-        EXPECT_EQ(view.messages, std::vector<std::string>{RepeatTimer::kMessage});
+        EXPECT_EQ(view.messages, std::vector<std::string>{messages::kRepeatPeriod});
         EXPECT_TRUE(device.sent.empty());
     }
 }
@@ -161,7 +162,7 @@ TEST_F(RepeatTimerTest, TypingFortyFiveOverFiveWhileRepeating)
     EXPECT_TRUE(clock.running);
     view.text = "45";
     repeat.Text1Change();
-    EXPECT_EQ(view.messages, std::vector<std::string>{RepeatTimer::kMessage});
+    EXPECT_EQ(view.messages, std::vector<std::string>{messages::kRepeatPeriod});
     EXPECT_FALSE(clock.running);
     EXPECT_FALSE(view.checked);
     EXPECT_EQ(view.text, "45");

@@ -45,7 +45,7 @@ TEST_P(Presses, MoveShowAndHideInOrderThenPlayTheNote)
     trace.calls.clear();
     strings.Press(GetParam().string);
     EXPECT_EQ(trace.calls, GetParam().steps);
-    EXPECT_EQ(strings.MidiNote(), kGuitarStrings[GetParam().string].midiNote);
+    EXPECT_EQ(strings.MidiNote(), Tuning::standard().notes[GetParam().string]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,59 +78,67 @@ TEST(StringSelector, ReleaseSilencesTheNoteOfThePressAndTheStartHidesBothArrows)
     EXPECT_EQ(device.sent.back(), 0x00003290u);
 }
 
-struct TuningCase {
-    const char* key;
-    std::array<std::int16_t, 6> notes;
-    std::array<const char*, 6> captions;
-};
+// Every tuning, by its key: what holds for each, rather than its table again.
+class Tunings : public ::testing::TestWithParam<const Tuning*> {};
 
-class Tunings : public ::testing::TestWithParam<TuningCase> {};
-
-TEST_P(Tunings, GiveEachStringItsNoteAndCaption)
+int pitchClassOf(std::string_view name)
 {
-    const Tuning& tuning = Tuning::fromKey(GetParam().key);
-    EXPECT_STREQ(tuning.key, GetParam().key);
-    EXPECT_EQ(tuning.notes, GetParam().notes);
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(tuning.caption(i), GetParam().captions[i]) << i;
+    static constexpr int kLetters[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    int pitch = kLetters[name.at(0) - 'A'];
+    for (char accidental : name.substr(1))
+        pitch += accidental == '#' ? 1 : -1;
+    return (pitch + 12) % 12;
+}
+
+TEST_P(Tunings, NameEachStringByItsNoteLowestFirst)
+{
+    const Tuning& tuning = *GetParam();
+    EXPECT_EQ(&Tuning::fromKey(tuning.key), &tuning);
+    bool anyFlat = false;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string_view name = tuning.names[i];
+        EXPECT_EQ(pitchClassOf(name), tuning.notes[i] % 12) << "string " << i + 1 << " " << name;
+        EXPECT_EQ(tuning.caption(i).rfind(std::string(name) + " (String #" + std::to_string(i + 1), 0), 0u)
+            << tuning.caption(i);
+        anyFlat = anyFlat || name.find('b') != std::string_view::npos;
+        // String 1 is the lowest, and each string is above the one before it.
+        if (i > 0)
+            EXPECT_GT(tuning.notes[i], tuning.notes[i - 1]) << "string " << i + 1;
+    }
+    // A guitar's six strings, from a low C to the G above the high E.
+    EXPECT_GE(tuning.notes.front(), 36);
+    EXPECT_LE(tuning.notes.back(), 67);
+    // A button that says "Bb" has the meter say "Bb3" too.
+    if (anyFlat)
+        EXPECT_TRUE(tuning.flats);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, Tunings,
-    ::testing::Values(
-        TuningCase{"standard", {40, 45, 50, 55, 59, 64},
-                   {"E (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
-                    "E (String #6 - Bottom String)"}},
-        TuningCase{"drop_d", {38, 45, 50, 55, 59, 64},
-                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
-                    "E (String #6 - Bottom String)"}},
-        TuningCase{"half_step_down", {39, 44, 49, 54, 58, 63},
-                   {"Eb (String #1 - Top String)", "Ab (String #2)", "Db (String #3)", "Gb (String #4)", "Bb (String #5)",
-                    "Eb (String #6 - Bottom String)"}},
-        TuningCase{"full_step_down", {38, 43, 48, 53, 57, 62},
-                   {"D (String #1 - Top String)", "G (String #2)", "C (String #3)", "F (String #4)", "A (String #5)",
-                    "D (String #6 - Bottom String)"}},
-        TuningCase{"dadgad", {38, 45, 50, 55, 57, 62},
-                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "G (String #4)", "A (String #5)",
-                    "D (String #6 - Bottom String)"}},
-        TuningCase{"open_g", {38, 43, 50, 55, 59, 62},
-                   {"D (String #1 - Top String)", "G (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
-                    "D (String #6 - Bottom String)"}},
-        TuningCase{"open_d", {38, 45, 50, 54, 57, 62},
-                   {"D (String #1 - Top String)", "A (String #2)", "D (String #3)", "F# (String #4)", "A (String #5)",
-                    "D (String #6 - Bottom String)"}},
-        TuningCase{"open_e", {40, 47, 52, 56, 59, 64},
-                   {"E (String #1 - Top String)", "B (String #2)", "E (String #3)", "G# (String #4)", "B (String #5)",
-                    "E (String #6 - Bottom String)"}}),
-    [](const auto& info) { return std::string(info.param.key); });
+    ::testing::ValuesIn([] {
+        std::vector<const Tuning*> tunings;
+        for (const Tuning& tuning : Tuning::all())
+            tunings.push_back(&tuning);
+        return tunings;
+    }()),
+    [](const auto& info) { return std::string(info.param->key); });
+
+TEST(Tuning, StandardIsTheDesignedOne)
+{
+    const Tuning& standard = Tuning::standard();
+    EXPECT_STREQ(standard.key, "standard");
+    EXPECT_EQ(standard.notes, (std::array<std::int16_t, 6>{40, 45, 50, 55, 59, 64}));
+    // Its captions are the designed ones, to the letter.
+    const std::array<std::string, 6> designed = {"E (String #1 - Top String)", "A (String #2)", "D (String #3)",
+                                                 "G (String #4)", "B (String #5)", "E (String #6 - Bottom String)"};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(standard.caption(i), designed[i]);
+}
 
 TEST(Tuning, AnUnknownKeyIsStandard)
 {
     for (const char* key : {"", "Drop D", "drop-d", "garbage", "standard "})
         EXPECT_STREQ(Tuning::fromKey(key).key, "standard") << key;
-    // Standard's captions are the designed ones, to the letter.
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(Tuning::standard().caption(i), kGuitarStrings[i].caption);
 }
 
 // The strings on a MIDI output that records what it is sent, without arrows to look at.

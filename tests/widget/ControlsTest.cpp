@@ -1,6 +1,7 @@
 #include "FitCaption.h"
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
+#include "Tuning.h"
 #include "frmAbout.h"
 
 #include <QAccessible>
@@ -34,6 +35,7 @@ private slots:
     void typingFortyFiveOverFiveWhileRepeating();
     void theRepeatBoxIsCheckedExactlyWhileTheTimerRuns_data();
     void theRepeatBoxIsCheckedExactlyWhileTheTimerRuns();
+    void theFormShowsStandardTuningBeforeTheLoad();
     void everyCaptionFitsItsControl();
     void aWiderFallbackFaceIsMadeToFit();
     void captureSwitchTriggers();
@@ -249,6 +251,15 @@ void ControlsTest::theRepeatBoxIsCheckedExactlyWhileTheTimerRuns()
     QTRY_VERIFY(!w.repeatTimer().isActive());
     QVERIFY(!w.Check1->isChecked());
     QCOMPARE(f.midi->sent.size(), 1u);
+}
+
+// The form holds the captions Designer shows; they are Standard's, the tuning the load falls back on.
+void ControlsTest::theFormShowsStandardTuningBeforeTheLoad()
+{
+    MainWindowFixture f;
+    frmMain& w = f.create();
+    for (std::size_t i = 0; i < w.Options.size(); ++i)
+        QCOMPARE(w.Options[i]->text(), QString::fromStdString(Tuning::standard().caption(i)));
 }
 
 void ControlsTest::everyCaptionFitsItsControl()

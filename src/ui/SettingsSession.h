@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace corvale {
+
+class SettingsStore;
+struct Tuning;
+
+// The window's settings between runs: each value read with its default and brought into the
+// range it can take, the window's place restored and saved, and the store flushed at the end
+// with a word to the user when that fails. The one writer of the setting keys; a value is
+// written only when the user changed it or at unload, never because it was read.
+class SettingsSession {
+public:
+    using ShowMessage = std::function<void(const QString& text, QMessageBox::Icon icon)>;
+
+    SettingsSession(SettingsStore& store, ShowMessage showMessage);
+
+    // A settings file that could not be read is reported once, before any of it is used.
+    void reportLoadProblem();
+    // Place and size, each applied as soon as it is read. The window is not resizable: its fixed
+    // size is what the store says, unless no window of ours could have that size; and a place
+    // from which its title bar cannot be grabbed is moved back onto a screen.
+    void restoreGeometry(QWidget& window);
+
+    std::int16_t referencePitch();
+    std::int16_t noiseFilter();
+    QString repeatSeconds();
+    // Anything but a stored 0 keeps the precise reading on.
+    bool preciseReading();
+    // Anything unknown is Standard.
+    const Tuning& tuning();
+
+    void writePreciseReading(bool on);
+    void writeTuning(const Tuning& tuning);
+    void writeReferencePitch(int hertz);
+
+    // The unload's writes: the noise filter and the repeat period first, the place and size
+    // later (not of a minimized window), then the flush.
+    void saveStartup(std::int16_t noiseLevel, const QString& repeatSeconds);
+    void saveGeometry(const QWidget& window);
+    void flush();
+
+private:
+    QString readText(const char* section, const char* key, const char* fallback);
+    float readSingle(const char* section, const char* key, const char* fallback);
+    std::int16_t readInt16(const char* section, const char* key, const char* fallback);
+    void write(const char* section, const char* key, const QString& value);
+
+    SettingsStore& m_store;
+    ShowMessage m_showMessage;
+};
+
+} // namespace corvale

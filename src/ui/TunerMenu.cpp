@@ -1,0 +1,80 @@
+#include "TunerMenu.h"
+
+#include "CapturePanel.h"
+#include "MidiTones.h"
+#include "ReferencePitchDialog.h"
+#include "SettingsSession.h"
+#include "StringsPanel.h"
+#include "Tuning.h"
+#include "ui_frmMain.h"
+
+#include <QActionGroup>
+
+namespace corvale {
+
+TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings, CapturePanel& capture,
+                     StringsPanel& strings, MidiTones& tones)
+    : QObject(&owner)
+    , m_form(form)
+    , m_owner(owner)
+    , m_settings(settings)
+    , m_capture(capture)
+    , m_strings(strings)
+    , m_tones(tones)
+{
+    connect(form.mnuPreciseReading, &QAction::triggered, this, [this](bool checked) {
+        setPreciseReading(checked);
+        m_settings.writePreciseReading(checked);
+    });
+    connect(form.mnuReferencePitch, &QAction::triggered, this, &TunerMenu::askReferencePitch);
+    connect(form.TuningMeter1, &TuningMeter::referenceDoubleClicked, this, &TunerMenu::askReferencePitch);
+
+    // The submenu's item keeps the submenu's name, for the tests and assistive tools that look
+    // it up by name.
+    form.mnuTuning->menuAction()->setObjectName(form.mnuTuning->objectName());
+    auto* tunings = new QActionGroup(this);
+    for (const Tuning& tuning : Tuning::all()) {
+        QAction* item = form.mnuTuning->addAction(QString::fromLatin1(tuning.menuText));
+        item->setObjectName(QStringLiteral("mnuTuning") + QString::fromLatin1(tuning.menuText).remove(QLatin1Char(' ')));
+        item->setCheckable(true);
+        item->setData(QString::fromLatin1(tuning.key));
+        tunings->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &tuning] {
+            setTuning(tuning);
+            m_settings.writeTuning(tuning);
+        });
+    }
+}
+
+void TunerMenu::setPreciseReading(bool on)
+{
+    m_form.mnuPreciseReading->setChecked(on);
+    m_capture.setPreciseReading(on);
+}
+
+void TunerMenu::setReferencePitch(std::int16_t hertz)
+{
+    m_form.TuningMeter1->TuningFreq(hertz);
+    m_tones.SetReferencePitch(m_form.TuningMeter1->referenceHz());
+}
+
+void TunerMenu::setTuning(const Tuning& tuning)
+{
+    m_strings.setTuning(tuning);
+    m_form.TuningMeter1->setSpelling(tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps);
+    for (QAction* item : m_form.mnuTuning->actions())
+        item->setChecked(item->data().toString() == QLatin1String(tuning.key));
+}
+
+void TunerMenu::askReferencePitch()
+{
+    const int current = static_cast<int>(m_form.TuningMeter1->referenceHz());
+    ReferencePitchDialog dialog(current, &m_owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.referenceHz() == current)
+        return;
+    // Written only when the user changed it here; otherwise the key is left as it was.
+    setReferencePitch(static_cast<std::int16_t>(dialog.referenceHz()));
+    m_settings.writeReferencePitch(dialog.referenceHz());
+}
+
+} // namespace corvale

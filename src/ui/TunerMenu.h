@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class QWidget;
+class Ui_frmMain;
+
+namespace corvale {
+
+class CapturePanel;
+class MidiTones;
+class SettingsSession;
+class StringsPanel;
+struct Tuning;
+
+// Tuner > Precise Reading, Reference Pitch... and Tuning: each choice of the user takes effect
+// at once and is kept; the load sets the same from the settings without writing them back.
+class TunerMenu : public QObject {
+public:
+    TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings, CapturePanel& capture, StringsPanel& strings,
+              MidiTones& tones);
+
+    void setPreciseReading(bool on);
+    // The meter's reference pitch, and the tones' with it.
+    void setReferencePitch(std::int16_t hertz);
+    void setTuning(const Tuning& tuning);
+
+private:
+    void askReferencePitch();
+
+    Ui_frmMain& m_form;
+    QWidget& m_owner;
+    SettingsSession& m_settings;
+    CapturePanel& m_capture;
+    StringsPanel& m_strings;
+    MidiTones& m_tones;
+};
+
+} // namespace corvale
