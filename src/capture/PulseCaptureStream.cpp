@@ -115,8 +115,8 @@ struct PulseCaptureStream::Impl {
         if (posted && !deliveryPosted) {
             deliveryPosted = true;
             post([weak = self] {
-                if (auto stream = weak.lock())
-                    stream->deliver();
+                if (auto alive = weak.lock())
+                    alive->deliver();
             });
         }
     }
@@ -128,14 +128,14 @@ struct PulseCaptureStream::Impl {
         lostPosted = true;
         lostReason = reason;
         post([weak = self] {
-            if (auto stream = weak.lock()) {
+            if (auto alive = weak.lock()) {
                 std::string why;
                 {
-                    PulseConnection::Lock lock(*stream->m_connection);
-                    why = stream->m_impl->lostReason;
+                    PulseConnection::Lock lock(*alive->m_connection);
+                    why = alive->m_impl->lostReason;
                 }
-                if (stream->m_handlers.lost)
-                    stream->m_handlers.lost(why);
+                if (alive->m_handlers.lost)
+                    alive->m_handlers.lost(why);
             }
         });
     }

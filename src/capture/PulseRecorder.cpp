@@ -16,10 +16,10 @@ constexpr const char* kCurrentInput = "Current input";
 } // namespace
 
 struct PulseRecorder::Impl : PulseConnection::Listener, std::enable_shared_from_this<PulseRecorder::Impl> {
-    Impl(PulseRecorder& owner, std::shared_ptr<PulseConnection> connection, Post post)
-        : owner(owner)
-        , connection(std::move(connection))
-        , post(std::move(post))
+    Impl(PulseRecorder& recorder, std::shared_ptr<PulseConnection> shared, Post toUi)
+        : owner(recorder)
+        , connection(std::move(shared))
+        , post(std::move(toUi))
         , sourceList(*this->connection, [this] { postChange(); })
     {
     }

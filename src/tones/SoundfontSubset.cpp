@@ -133,12 +133,12 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     const std::pair<const char*, std::size_t> lists[] = {{"phdr", kPhdr}, {"pbag", kBag}, {"pmod", kMod}, {"pgen", kGen}, {"inst", kInst},
                                                          {"ibag", kBag},  {"imod", kMod}, {"igen", kGen}, {"shdr", kShdr}};
     for (const auto& [id, recordSize] : lists) {
-        const auto found = pdta.find(id);
-        if (found == pdta.end()) {
+        const auto list = pdta.find(id);
+        if (list == pdta.end()) {
             error = std::string("no ") + id + " in the preset data";
             return false;
         }
-        const std::size_t bytes = found->second.data.size();
+        const std::size_t bytes = list->second.data.size();
         const std::size_t records = bytes / recordSize;
         const std::size_t least = recordSize == kPhdr || recordSize == kInst || recordSize == kShdr ? 2 : 1;
         if (bytes % recordSize != 0 || records < least || records > 65536) {

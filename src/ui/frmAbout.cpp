@@ -2,7 +2,7 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
-#include "Version.h"
+#include "Config.h"
 
 namespace corvale {
 

@@ -176,7 +176,7 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
 INSTANTIATE_TEST_SUITE_P(Sources, Capture,
                          ::testing::Values(CaptureCase{"SineSource", "tuner_sine"}, CaptureCase{"DefaultDevice", ""},
                                            CaptureCase{"MonitorOfASink", "feed_sink.monitor"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A source paced like a sound card (the monitor of a sink with a sine playing into it).
 TEST(PulseRecorder, DeliversTenBlocksAndTwentyLevelsASecond)

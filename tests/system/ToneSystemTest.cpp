@@ -261,7 +261,7 @@ TEST(TuningSystem, AtFourThirtyTwoTheLowStringSoundsWhereTheMeterReadsZero)
 
 INSTANTIATE_TEST_SUITE_P(Strings, Tones,
                          ::testing::Values(ToneCase{"LowE", 0, "E2"}, ToneCase{"HighE", 5, "E4"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

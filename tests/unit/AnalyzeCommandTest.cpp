@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableFiles,
                                            BadFile{"Float", "16-bit PCM"}, BadFile{"Pcm24", "16-bit PCM"},
                                            BadFile{"NotAudio", "cannot read"}, BadFile{"Missing", "cannot read"},
                                            BadFile{"Folder", "is a directory"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A stream whose every write fails, as stdout does when it is closed or the disk is full.
 class FailingBuffer : public std::streambuf {
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles,
                          ::testing::Values(DamagedCase{"WavCutShort", 2, "ends before its header says"},
                                            DamagedCase{"FlacDamagedMidFile", 2, "incomplete"},
                                            DamagedCase{"WavStreaming", 0, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct BadOptions {
     const char* name;
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
                       BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
                       BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

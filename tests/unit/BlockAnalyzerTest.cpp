@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Gated, but too short for the estimator's two windows.
                       SkippedCase{"ShortLoudBlock", testing::sine(329.63, 8000.0, 2 * kWindowLength), true},
                       SkippedCase{"NoPitchFound", testing::sine(30.0), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BlockAnalyzerTest, SliderPositionBecomesTheNoiseLevelFromTheNextBlock)
 {

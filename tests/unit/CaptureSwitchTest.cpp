@@ -90,7 +90,7 @@ TEST_P(LevelBar, FollowsTheRightLevelClampedToTheScale)
 INSTANTIATE_TEST_SUITE_P(Levels, LevelBar,
                          ::testing::Values(LevelCase{"Zero", 0, 0}, LevelCase{"Half", 50, 50}, LevelCase{"Full", 100, 100},
                                            LevelCase{"AboveScale", 250, 100}, LevelCase{"Negative", -4, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CaptureSwitchTest, LevelReportsMoveTheBarAfterSwitchingOff)
 {

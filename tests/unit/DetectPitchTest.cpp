@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sines, WorkedExamples,
     ::testing::Values(WorkedExample{"LowE_82_41Hz", 82.41, 15461829, 518, 553, 501, 571, 536.0f, 82.276123f},
                       WorkedExample{"HighE_329_63Hz", 329.63, 0, 130, 139, 126, 143, 134.5f, 327.88104f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct NoPitchCase {
     const char* name;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoPitchCase{"ConstantPositive", std::vector<std::int16_t>(4410, 1234), true},
         NoPitchCase{"SecondHalfNonPositive", secondHalfNonPositive(), false},
         NoPitchCase{"ShorterThanTwoWindows", testing::sine(330.0, 8000.0, 2 * kWindowLength), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DetectPitch, ExactlyTwoWindowsPlusOneIsEnough)
 {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"A1EqualToLowFails", {2, 0, -7, 2, 2}, false},
                       BalanceCase{"A1JustInsidePasses", {5, 0, 0, 1, 3}, true},
                       BalanceCase{"NegativeSamplesAreSkipped", {-9, 4, 1, -3, 4}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The scans on hand-made tables (M = 100, so the thresholds are 10, 20, 30 and 40).
 struct TableCase {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"DipEndingAtNDoesNotQualify", {0, 100, 100, 5, 5, 5, 5, 100}, 0, -1, -1, 0.0f},
         // Detected at 30 %, but no qualifying dip at 40 %: the measurement gives 0.
         TableCase{"MeasurementWithoutDip", {0, 100, 100, 25, 35, 35, 35, 35, 35, 50}, 3, -1, -1, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

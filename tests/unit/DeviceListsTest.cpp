@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"OneLeftOut", {{"Default", true, {"Current"}}, {"Broken", false, {}}, {"USB", true, {"Line", "Current"}}},
                  1, {"Default", "USB"}, {0, 2}, 1, {"Line", "Current"}},
         FillCase{"NoneUsable", {{"A", false, {}}, {"B", false, {}}}, 0, {}, {}, -1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DeviceLists, ACountBelowOneLeavesBothListsAlone)
 {
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"TheServerCameAfterTheStart", -1,
                     {{"Default", true, {"Current"}}, {"USB", true, {"Mic", "Current"}}},
                     DeviceLists::Refresh::Filled, {"Default", "USB"}, 0, 0, {"Current"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

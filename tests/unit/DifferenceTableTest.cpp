@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(X86, EachKernel,
                                                               && __builtin_cpu_supports("avx512vnni") > 0;
                                                       },
                                                       detail::MinSumsAvx512Vnni}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SquaresCase {
     const char* name;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(X86, EachSquaresKernel,
                                                        detail::SquaredDifferencesAvx2},
                                            SquaresCase{"Avx512bw", [] { return __builtin_cpu_supports("avx512bw") > 0; },
                                                        detail::SquaredDifferencesAvx512}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 #endif
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_P(Shifts, SoundTheShiftAskedFor)
 INSTANTIATE_TEST_SUITE_P(FineStage, Shifts,
                          ::testing::Values(ShiftCase{"FractionUp", 0.37f}, ShiftCase{"HalfDown", -0.5f},
                                            ShiftCase{"SampleDrift", 10.6f}, ShiftCase{"FarDown", -31.8f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Each strike starts its schedule again; its steps count the input, and the last holds on.
 TEST(FinePitchStage, FollowsTheScheduleFromEachStrike)

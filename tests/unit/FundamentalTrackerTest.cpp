@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StringCase{"E2Stiff5e4", 40, 5e-4, 6.0}, StringCase{"E2Stiff1e3", 40, 1e-3, 11.7},
                       StringCase{"A2Stiff1e3", 45, 1e-3, 9.4}, StringCase{"D3Stiff1e3", 50, 1e-3, 9.0},
                       StringCase{"G3Stiff5e4", 55, 5e-4, 5.0}, StringCase{"E4Stiff1e3", 64, 1e-3, 8.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct PlayCase {
     const char* name;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"VibratoE4", 64, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
                       PlayCase{"PegTurnedE2", 40, {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .startCents = -30.0}, 0.1},
                       PlayCase{"PegTurnedDownB3", 59, {.glideCentsPerSecond = -15.0, .startCents = 20.0}, 0.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FundamentalTracker, ReadsItsStringWhileAnotherRings)
 {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, Levels,
                                            LevelCase{"B3AtE2", 246.94, 246.94 / 3.0, false},
                                            LevelCase{"A2AtA1", 110.0, 55.0, false},
                                            LevelCase{"E2AtE2", 82.41, 82.41, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SourceCase {
     const char* name;
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Sources,
                          ::testing::Values(SourceCase{"PartialOne", 0.0, true, ReadingSource::PartialOne},
                                            SourceCase{"WeakFundamental", -40.0, true, ReadingSource::Period},
                                            SourceCase{"PreciseOff", 0.0, false, ReadingSource::Estimator}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, Packing,
                                            PackCase{"NoteOnE4", 144, 64, 100, 0x00644090u},
                                            PackCase{"ProgramChangeGuitar", 192, 26, 0, 6848u},
                                            PackCase{"LargestNotePart", 255, 127, 127, 0x007F7FFFu}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MidiTones, ASuccessfulOpenSelectsTheGuitarAndPlaysThroughTheOpenHandle)
 {

@@ -74,7 +74,7 @@ TEST_P(ToneReadings, AreWithinATenthOfACentAndNeverAnOctaveOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenStrings, ToneReadings, ::testing::ValuesIn(toneCases()),
-                         [](const auto& info) { return caseName(info.param); });
+                         [](const auto& row) { return caseName(row.param); });
 
 TEST(PitchReading, WorkedExamplesReadTheirTrueFrequency)
 {

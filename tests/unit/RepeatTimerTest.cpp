@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Word", "five", std::nullopt}, ParseCase{"Exponent", "1e1", std::nullopt},
                       ParseCase{"TwoPoints", "1.2.3", std::nullopt}, ParseCase{"SignAlone", "-", std::nullopt},
                       ParseCase{"Hex", "0x10", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Parse, AcceptsTheLocaleDecimalSeparator)
 {
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Zero", "0", false, 0}, ClickCase{"MinusThree", "-3", false, 0},
                       ClickCase{"HundredThousand", "100000", false, 0}, ClickCase{"Half", "0.5", false, 0},
                       ClickCase{"Text", "soon", false, 0}, ClickCase{"Empty", "", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RepeatTimerTest, ASecondClickStopsWithoutAnotherNote)
 {

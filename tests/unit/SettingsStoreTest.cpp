@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToSingle,
                                            SingleCase{"Word", "C", "wide", std::nullopt},
                                            SingleCase{"Empty", "C", "", std::nullopt},
                                            SingleCase{"BeyondFloat", "C", "1e39", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Int16Case {
     const char* name;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToInt16,
                                            Int16Case{"TooSmall", "-32769", std::nullopt},
                                            Int16Case{"HalfPastTheTop", "32767.5", std::nullopt},
                                            Int16Case{"NotANumber", "loud", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ToText, PlainDecimalsWithoutGroupSeparators)
 {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"Garbage", QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 31), "500", "0",
                     "not in a readable format"},
         DamagedFile{"FarTooLarge", hugeButValid(), "500", "0", "far larger"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The same, through the store the program itself opens: $XDG_CONFIG_HOME/Corvale/Corvale.conf.
 TEST_P(DamagedFiles, AreKeptAsideAlsoInTheUsersStore)

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GatedRange,
                          ::testing::Values(LastIndexCase{1, 0}, LastIndexCase{3, 0}, LastIndexCase{7, 2},
                                            LastIndexCase{11, 2}, LastIndexCase{15, 4},
                                            LastIndexCase{4410, 1102}, LastIndexCase{2997, 749}),
-                         [](const auto& info) { return "Size" + std::to_string(info.param.size); });
+                         [](const auto& row) { return "Size" + std::to_string(row.param.size); });
 
 struct GateCase {
     const char* name;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"LevelZeroOpensOnAnyPositive", 0, 0, 1, true},
                       GateCase{"LevelZeroSilenceStaysClosed", 0, 0, 0, false},
                       GateCase{"NegativeLevelOpensOnSilence", -1, 0, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Gate, EmptyBlockStaysClosed)
 {

@@ -85,8 +85,9 @@ TEST_P(DamagedSoundfonts, AreCutWithinTheFileOrRefused)
         synth.midiOutShortMsg(handle, MidiTones::PackShortMessage(MidiTones::kProgramChange, MidiTones::kGuitarProgram, 0));
         synth.midiOutShortMsg(handle, MidiTones::PackShortMessage(MidiTones::kNoteOn, 69, 100));
         const auto sound = synth.render(4410);
-        if (cut)
+        if (cut) {
             EXPECT_GT(*std::max_element(sound.begin(), sound.end()), 500) << "the cut preset sounds";
+        }
         synth.midiOutClose(handle);
     } else {
         EXPECT_FALSE(synth.lastError().empty());
@@ -149,7 +150,7 @@ const Damage kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SoundfontSubset, DamagedSoundfonts, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

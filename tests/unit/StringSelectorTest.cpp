@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{3, {"up_arrow to 10380,6600", "up_arrow shown", "down_arrow hidden", "MIDI.send(7,0x00643790)"}},
         PressCase{4, {"up_arrow to 9960,6480", "up_arrow shown", "down_arrow hidden", "MIDI.send(7,0x00643B90)"}},
         PressCase{5, {"up_arrow to 9540,6420", "up_arrow shown", "down_arrow hidden", "MIDI.send(7,0x00644090)"}}),
-    [](const auto& info) { return "String" + std::to_string(info.param.string + 1); });
+    [](const auto& row) { return "String" + std::to_string(row.param.string + 1); });
 
 TEST(StringSelector, ReleaseSilencesTheNoteOfThePressAndTheStartHidesBothArrows)
 {
@@ -102,15 +102,17 @@ TEST_P(Tunings, NameEachStringByItsNoteLowestFirst)
             << tuning.caption(i);
         anyFlat = anyFlat || name.find('b') != std::string_view::npos;
         // String 1 is the lowest, and each string is above the one before it.
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(tuning.notes[i], tuning.notes[i - 1]) << "string " << i + 1;
+        }
     }
     // A guitar's six strings, from a low C to the G above the high E.
     EXPECT_GE(tuning.notes.front(), 36);
     EXPECT_LE(tuning.notes.back(), 67);
     // A button that says "Bb" has the meter say "Bb3" too.
-    if (anyFlat)
+    if (anyFlat) {
         EXPECT_TRUE(tuning.flats);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             tunings.push_back(&tuning);
         return tunings;
     }()),
-    [](const auto& info) { return std::string(info.param->key); });
+    [](const auto& row) { return std::string(row.param->key); });
 
 TEST(Tuning, StandardIsTheDesignedOne)
 {

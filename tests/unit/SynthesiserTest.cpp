@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Strings, Notes,
                                             ::testing::Values(NoteCase{"LowE", 40, "E2"}, NoteCase{"A", 45, "A2"},
                                                               NoteCase{"D", 50, "D3"}, NoteCase{"G", 55, "G3"},
                                                               NoteCase{"B", 59, "B3"}, NoteCase{"HighE", 64, "E4"})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
                          });
 
 // The meter's precise reading of every block of a held note agrees with the note's own partial 1
@@ -246,9 +246,9 @@ TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
 INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
                          ::testing::Combine(::testing::Values(kDefaultSoundfont, kFluidR3),
                                             ::testing::Values(220.0, 432.0, 440.0, 466.0, 880.0)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_"
-                                 + std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_"
+                                 + std::to_string(static_cast<int>(std::get<1>(row.param)));
                          });
 
 // A ringing note keeps its pitch when the reference changes; the next strike of it sounds the new one.

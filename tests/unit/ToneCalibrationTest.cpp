@@ -94,7 +94,7 @@ TEST_P(Zones, AreTheNearestKey)
 INSTANTIATE_TEST_SUITE_P(ToneCalibration, Zones,
                          ::testing::Values(ZoneCase{"AFewCents", -32, -21, true}, ZoneCase{"AcrossHalfASemitone", -45, -55, false},
                                            ZoneCase{"UpAcross", 49, 50, false}, ZoneCase{"AnOctave", 1200, 1190, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ToneCalibration, TheGainBringsTheAveragePeakToMinusSixDecibels)
 {

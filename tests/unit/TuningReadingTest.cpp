@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"NearerTheNextNote", 114.0f, 440, "A#2", -38.15},
                       ReadingCase{"Reference432", 432.0f, 432, "A4", 0.0},
                       ReadingCase{"Against432", 440.0f, 432, "A4", 31.77}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ReferenceCase {
     std::int16_t stored;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, References,
                          ::testing::Values(ReferenceCase{440, 440}, ReferenceCase{432, 432}, ReferenceCase{415, 415},
                                            ReferenceCase{0, 440}, ReferenceCase{-440, 440}, ReferenceCase{219, 440},
                                            ReferenceCase{881, 440}, ReferenceCase{32767, 440}),
-                         [](const auto& info) { return "Hz" + std::to_string(info.param.stored < 0 ? 0 : info.param.stored) + "_" + std::to_string(info.index); });
+                         [](const auto& row) { return "Hz" + std::to_string(row.param.stored < 0 ? 0 : row.param.stored) + "_" + std::to_string(row.index); });
 
 struct SpellingCase {
     const char* name;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, Spellings,
                                            SpellingCase{"FlatEb2", 77.78f, NoteSpelling::Flats, "Eb2"},
                                            SpellingCase{"FlatGb3", 185.0f, NoteSpelling::Flats, "Gb3"},
                                            SpellingCase{"FlatNaturalE4", 329.63f, NoteSpelling::Flats, "E4"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadingOfNote, GivesTheFrequencyOfTheNoteAndItsDeviation)
 {
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Deviations, Strobe,
                                            StrobeCase{"InTuneStandsStill", 0.0, 5.0, 0.0},
                                            StrobeCase{"WrapsAroundAPeriod", 25.0, 1.0, 0.5},
                                            StrobeCase{"NoTimeNoMove", 30.0, 0.0, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadingHistory, KeepsTheLastTenSeconds)
 {
