@@ -24,9 +24,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,8 @@ int midi(const char* soundfont)
     const long after = residentKiB();
     std::printf("midi open: %s\n", tones.hMidiPlay() ? "ok" : out.lastError().c_str());
     std::printf("open time: %.1f ms\n", std::chrono::duration<double, std::milli>(opened - start).count());
-    std::printf("first note (sample loading, and the wait for the notes' measurement): %.1f ms\n", std::chrono::duration<double, std::milli>(played - opened).count());
+    std::printf("first note (sample loading, and the wait for the notes' measurement): %.1f ms\n",
+                std::chrono::duration<double, std::milli>(played - opened).count());
     std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
     // Press to sound on a fresh stream and on a stream still open: the synthesiser's part (its
@@ -155,7 +156,8 @@ int capture(const std::string& source, int seconds)
     std::printf("blocks: %zu, level reports: %d in %.1f s\n", l.size(), events.levels, wall);
     std::printf("capture CPU: %.2f %% of one core\n", 100.0 * cpu / wall);
     if (!l.empty()) {
-        std::printf("block end to event (with the server's reported capture latency): median %.1f ms, 95th %.1f ms, max %.1f ms\n",
+        std::printf("block end to event (with the server's reported capture latency): median %.1f ms, 95th %.1f ms, "
+                    "max %.1f ms\n",
                     l[l.size() / 2], l[l.size() * 95 / 100], l.back());
         std::printf("audio thread to event: median %.2f ms, 95th %.2f ms, max %.2f ms\n", h[h.size() / 2],
                     h[h.size() * 95 / 100], h.back());
@@ -198,7 +200,8 @@ void tonesAgainstTheMeter(const char* soundfont, double referenceHz, corvale::Fl
         out.render(44100);
         testing::FakeSampleSource blocks;
         for (std::size_t at = 0; at + 4410 <= held.size(); at += 4410)
-            blocks.push({held.begin() + static_cast<std::ptrdiff_t>(at), held.begin() + static_cast<std::ptrdiff_t>(at + 4410)});
+            blocks.push({held.begin() + static_cast<std::ptrdiff_t>(at),
+                         held.begin() + static_cast<std::ptrdiff_t>(at + 4410)});
         Discard meter;
         BlockAnalyzer analyzer(blocks, meter, {});
         analyzer.setNoiseLevel(500);
@@ -221,11 +224,12 @@ void tonesAgainstTheMeter(const char* soundfont, double referenceHz, corvale::Fl
         lowPeak = lowPeak == 0.0 ? dBFS : std::min(lowPeak, dBFS);
         highPeak = std::max(highPeak, dBFS);
     }
-    std::printf("%-60s A4=%3.0f %-11s open %5.1f ms, first note %5.1f ms; against the meter's zero: mean |%.2f| c, worst %.2f c; "
+    std::printf("%-60s A4=%3.0f %-11s open %5.1f ms, first note %5.1f ms; against the meter's zero: mean |%.2f| c, "
+                "worst %.2f c; "
                 "peaks %.1f to %.1f dBFS\n",
                 soundfont, referenceHz, pitch == FluidSynthMidiOut::Pitch::Reference ? "retuned" : "as recorded",
-                std::chrono::duration<double, std::milli>(opened - start).count(), firstNoteMs, sumAbs / static_cast<double>(notes.size()),
-                worst, lowPeak, highPeak);
+                std::chrono::duration<double, std::milli>(opened - start).count(), firstNoteMs,
+                sumAbs / static_cast<double>(notes.size()), worst, lowPeak, highPeak);
 }
 
 int tones(int count, char** soundfonts)

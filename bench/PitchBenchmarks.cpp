@@ -1,11 +1,11 @@
 #include "BlockAnalyzer.h"
 #include "DetectPitch.h"
+#include "DifferenceTable.h"
 #include "FrequencySink.h"
 #include "FundamentalTracker.h"
 #include "GuitarTones.h"
-#include "SampleSource.h"
-#include "DifferenceTable.h"
 #include "PitchReading.h"
+#include "SampleSource.h"
 #include "SignalAboveNoise.h"
 #include "TestSignals.h"
 
@@ -51,7 +51,8 @@ BENCHMARK_CAPTURE(BM_RefinePitch, highE, 329.63)->Unit(benchmark::kMicrosecond);
 // of 3 x 535 samples) and high E (3 x 134).
 void BM_MeasurePartialOne(benchmark::State& state, int midiNote)
 {
-    const testing::StringTone tone = testing::stringTone(testing::equalTemperedHz(midiNote), 0.3, 1u, {.inharmonicity = 2e-4});
+    const testing::StringTone tone = testing::stringTone(testing::equalTemperedHz(midiNote), 0.3, 1u,
+                                                         {.inharmonicity = 2e-4});
     const std::span<const std::int16_t> previous(tone.samples.data(), 4410);
     const std::span<const std::int16_t> block(tone.samples.data() + 4410, 4410);
     FundamentalTracker tracker;

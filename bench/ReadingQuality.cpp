@@ -48,7 +48,10 @@ constexpr std::size_t kBlock = 4410;
 
 class Blocks : public SampleSource {
 public:
-    explicit Blocks(const std::vector<std::int16_t>& samples) : m_samples(samples) {}
+    explicit Blocks(const std::vector<std::int16_t>& samples)
+        : m_samples(samples)
+    {
+    }
     std::vector<std::int16_t> GetSamples() override
     {
         std::vector<std::int16_t> block(m_samples.begin() + static_cast<std::ptrdiff_t>(m_at),
@@ -79,7 +82,8 @@ struct BlockRead {
 
 // Every block of `samples` through the block handling and the needle; `truth(first, count)` is
 // partial 1's frequency over those samples.
-std::vector<BlockRead> readAll(const std::vector<std::int16_t>& samples, const std::function<double(std::size_t)>& truth)
+std::vector<BlockRead> readAll(const std::vector<std::int16_t>& samples,
+                               const std::function<double(std::size_t)>& truth)
 {
     Blocks source(samples);
     Discard sink;
@@ -176,8 +180,8 @@ struct Tally {
         std::printf("%-14s | %+7.3f %6.3f | %+7.3f %6.3f | %4.2f s / %4.2f s | %5.2f %% | %5.1f %%\n", name,
                     count ? errorSum / count : 0.0, tones ? jitterSum / tones : 0.0,
                     needleCount ? needleSum / needleCount : 0.0, needleTones ? needleJitterSum / needleTones : 0.0,
-                    s.empty() ? 0.0 : s[s.size() / 2], s.empty() ? 0.0 : s.back(), steady ? 100.0 * wrong / steady : 0.0,
-                    steady ? 100.0 * partialOne / steady : 0.0);
+                    s.empty() ? 0.0 : s[s.size() / 2], s.empty() ? 0.0 : s.back(),
+                    steady ? 100.0 * wrong / steady : 0.0, steady ? 100.0 * partialOne / steady : 0.0);
     }
 };
 
@@ -216,7 +220,8 @@ void generated()
         }
         for (const double b : {1e-4, 5e-4, 1e-3}) {
             for (const double cents : detunings) {
-                StringTone tone = stringTone(equalTemperedHz(string.midiNote, cents), 2.0, ++seed, {.inharmonicity = b});
+                StringTone tone = stringTone(equalTemperedHz(string.midiNote, cents), 2.0, ++seed,
+                                             {.inharmonicity = b});
                 addNoise(tone.samples, seed);
                 const auto reads = readAll(tone.samples, [&](std::size_t first) { return tone.meanHz(first, kBlock); });
                 tally.add(reads, string.midiNote);
@@ -233,7 +238,8 @@ void hardCases()
     std::printf("\nHard cases\n");
     // Vibrato: the reading against each block's own mean pitch.
     for (const OpenString& string : kOpenStrings) {
-        const StringTone tone = stringTone(equalTemperedHz(string.midiNote), 3.0, 7u, {.inharmonicity = 1e-4, .vibratoCents = 10.0});
+        const StringTone tone = stringTone(equalTemperedHz(string.midiNote), 3.0, 7u,
+                                           {.inharmonicity = 1e-4, .vibratoCents = 10.0});
         const auto reads = readAll(tone.samples, [&](std::size_t first) { return tone.meanHz(first, kBlock); });
         std::vector<double> errors;
         for (const BlockRead& r : reads) {
@@ -243,14 +249,15 @@ void hardCases()
         double worst = 0.0;
         for (double e : errors)
             worst = std::max(worst, std::abs(e));
-        std::printf("vibrato +-10 c at 6 Hz, %-3s: reading minus block mean: spread %.2f c, worst %.2f c\n", string.name,
-                    Tally::sd(errors), worst);
+        std::printf("vibrato +-10 c at 6 Hz, %-3s: reading minus block mean: spread %.2f c, worst %.2f c\n",
+                    string.name, Tally::sd(errors), worst);
     }
     // A peg turned: E2 from -30 cents to 0 over 2 s, then held.
     {
         const double e2 = equalTemperedHz(40);
         const StringTone glide = stringTone(
-            e2, 3.5, 9u, {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .glideSeconds = 2.0, .startCents = -30.0});
+            e2, 3.5, 9u,
+            {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .glideSeconds = 2.0, .startCents = -30.0});
         const auto reads = readAll(glide.samples, [&](std::size_t first) { return glide.meanHz(first, kBlock); });
         double worst = 0.0, within = 0.0;
         for (const BlockRead& r : reads) {
@@ -267,7 +274,8 @@ void hardCases()
     std::vector<double> settles;
     for (const OpenString& string : kOpenStrings) {
         for (const double cents : {-11.3, 0.0, 7.6}) {
-            const Tone tone = additiveTone(equalTemperedHz(string.midiNote, cents), 2.0, 50u + string.midiNote, 0.0, 0.0, 8.0);
+            const Tone tone = additiveTone(equalTemperedHz(string.midiNote, cents), 2.0, 50u + string.midiNote, 0.0,
+                                           0.0, 8.0);
             const auto reads = readAll(tone.samples, [&](std::size_t) { return tone.fundamentalHz; });
             std::size_t unsettled = 0;
             for (std::size_t i = 0; i < reads.size(); ++i) {
@@ -343,7 +351,8 @@ int main(int argc, char** argv)
         soundfonts.emplace_back(CORVALE_SOUNDFONT);
     for (const std::string& soundfont : soundfonts)
         recorded(soundfont);
-    std::printf("\ngoal: |bias| <= 0.5 c from 0.3 s (partial 1), needle jitter <= 0.3 c, settle <= 0.5 s, no wrong note,\n"
-                "vibrato spread <= 1 c, a peg turned at 15 c/s followed within 2 c\n");
+    std::printf(
+        "\ngoal: |bias| <= 0.5 c from 0.3 s (partial 1), needle jitter <= 0.3 c, settle <= 0.5 s, no wrong note,\n"
+        "vibrato spread <= 1 c, a peg turned at 15 c/s followed within 2 c\n");
     return 0;
 }

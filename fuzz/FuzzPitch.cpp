@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         } else {
             for (int i = 0; i < kSampledLags; ++i) {
-                const std::int32_t lag = i < 2 ? (i == 0 ? 0 : N)
-                                               : static_cast<std::int32_t>((block[static_cast<std::size_t>(i)] & 0x7FFF) % (N + 1));
+                const std::int32_t lag = i < 2
+                    ? (i == 0 ? 0 : N)
+                    : static_cast<std::int32_t>((block[static_cast<std::size_t>(i)] & 0x7FFF) % (N + 1));
                 if (sums[static_cast<std::size_t>(lag)] != sumAtLag(block, N, lag))
                     std::abort();
             }
@@ -86,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The precise reading: there exactly where the estimator found a pitch, and a period that fits
     // the table (the octave guards may move it well away from the estimator's).
     const corvale::PitchReading reading = corvale::RefinePitch(block, table, analysis, rate);
-    if ((reading.refinedHz > 0.0f) != (fast > 0.0f) || std::bit_cast<std::uint32_t>(reading.estimatorHz) != std::bit_cast<std::uint32_t>(fast))
+    if ((reading.refinedHz > 0.0f) != (fast > 0.0f)
+        || std::bit_cast<std::uint32_t>(reading.estimatorHz) != std::bit_cast<std::uint32_t>(fast))
         std::abort();
     if (fast > 0.0f) {
         if (!std::isfinite(reading.refinedHz) || !(reading.periodSamples >= 1.0) || reading.periodSamples > N + 1)

@@ -52,10 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* const phdrId = "phdr";
         const auto pdta = std::search(whole.begin(), whole.end(), pdtaId, pdtaId + 4);
         const auto phdr = std::search(pdta, whole.end(), phdrId, phdrId + 4);
-        if (phdr == whole.end() || phdr[4] != 2 * 38 || phdr[8 + 20] != corvale::MidiTones::kGuitarProgram || phdr[8 + 22] != 0)
+        if (phdr == whole.end() || phdr[4] != 2 * 38 || phdr[8 + 20] != corvale::MidiTones::kGuitarProgram
+            || phdr[8 + 22] != 0)
             std::abort();
         corvale::FluidSynthMidiOut synth(path, corvale::FluidSynthMidiOut::Output::Offline, nullptr,
-                                         corvale::MidiTones::kGuitarProgram, corvale::FluidSynthMidiOut::Pitch::AsRecorded);
+                                         corvale::MidiTones::kGuitarProgram,
+                                         corvale::FluidSynthMidiOut::Pitch::AsRecorded);
         corvale::MidiHandle handle = 0;
         if (synth.midiOutOpen(&handle) == 0)
             synth.midiOutClose(handle);

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -58,8 +58,8 @@ constexpr const char* kHelp =
 int writeError(std::ostream& err)
 {
     const int error = errno;
-    err << "corvale-analyze: cannot write the results" << (error ? std::string(": ") + std::strerror(error) : std::string())
-        << '\n';
+    err << "corvale-analyze: cannot write the results"
+        << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
     return 2;
 }
 
@@ -99,12 +99,14 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
             if (arg == "--noise-level") {
                 if (!value || *value < std::numeric_limits<std::int16_t>::min()
                     || *value > std::numeric_limits<std::int16_t>::max())
-                    return usageError(err, "--noise-level takes a whole number from -32768 to 32767, not '" + args[i] + "'");
+                    return usageError(err,
+                                      "--noise-level takes a whole number from -32768 to 32767, not '" + args[i] + "'");
                 noiseLevel = *value;
             } else {
                 if (!value || *value < 1 || *value > kMaxBlockSamples)
-                    return usageError(err, "--block-samples takes a whole number from 1 to "
-                                               + std::to_string(kMaxBlockSamples) + ", not '" + args[i] + "'");
+                    return usageError(err,
+                                      "--block-samples takes a whole number from 1 to "
+                                          + std::to_string(kMaxBlockSamples) + ", not '" + args[i] + "'");
                 blockSamples = *value;
             }
         } else if (arg == "--reading") {
@@ -133,8 +135,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     out << (withReading ? "block,gate,frequency,reading,source\n" : "block,gate,frequency\n");
     while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
         const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
-        out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ','
-            << formatFrequency(outcome.frequencyHz);
+        out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ',' << formatFrequency(outcome.frequencyHz);
         if (withReading)
             out << ',' << formatFrequency(outcome.readingHz) << ',' << ReadingSourceName(outcome.source);
         out << '\n';

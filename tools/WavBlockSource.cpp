@@ -76,13 +76,11 @@ bool WavBlockSource::open(const std::string& path)
         return false;
     }
     if (info.channels != 1) {
-        m_error = std::to_string(info.channels)
-            + " channels; only 16-bit PCM, mono, 44100 Hz is analysed";
+        m_error = std::to_string(info.channels) + " channels; only 16-bit PCM, mono, 44100 Hz is analysed";
         return false;
     }
     if (info.samplerate != 44100) {
-        m_error = "sample rate " + std::to_string(info.samplerate)
-            + " Hz; only 16-bit PCM, mono, 44100 Hz is analysed";
+        m_error = "sample rate " + std::to_string(info.samplerate) + " Hz; only 16-bit PCM, mono, 44100 Hz is analysed";
         return false;
     }
     const std::int64_t promisedBytes = promisedDataBytes(path);
@@ -104,7 +102,8 @@ bool WavBlockSource::readBlock(std::int32_t blockSamples)
     }
     if (m_impl->file && sf_error(m_impl->file) != SF_ERR_NO_ERROR) {
         m_complete = false;
-        m_error = std::string("reading stopped after ") + std::to_string(m_read) + " samples: " + sf_strerror(m_impl->file);
+        m_error = std::string("reading stopped after ") + std::to_string(m_read)
+            + " samples: " + sf_strerror(m_impl->file);
     } else if (m_promised >= 0 && m_read < m_promised) {
         m_complete = false;
         m_error = "the file ends before its header says: " + std::to_string(m_read) + " of "

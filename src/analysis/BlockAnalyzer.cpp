@@ -1,8 +1,8 @@
 #include "BlockAnalyzer.h"
 
 #include "DetectPitch.h"
-#include "PitchReading.h"
 #include "FrequencySink.h"
+#include "PitchReading.h"
 #include "SampleSource.h"
 #include "SignalAboveNoise.h"
 
@@ -26,10 +26,14 @@ constexpr double kPresentDb = -45.0;
 const char* ReadingSourceName(ReadingSource source)
 {
     switch (source) {
-    case ReadingSource::None: return "";
-    case ReadingSource::Estimator: return "estimator";
-    case ReadingSource::PartialOne: return "partial1";
-    case ReadingSource::Period: return "period";
+    case ReadingSource::None:
+        return "";
+    case ReadingSource::Estimator:
+        return "estimator";
+    case ReadingSource::PartialOne:
+        return "partial1";
+    case ReadingSource::Period:
+        return "period";
     }
     return "";
 }
@@ -113,9 +117,8 @@ void BlockAnalyzer::analyse(std::span<const std::int16_t> block, BlockOutcome& o
 
 void BlockAnalyzer::Slider1Change(std::int32_t sliderPosition)
 {
-    m_noiseLevel = static_cast<std::int16_t>(
-        std::clamp<std::int32_t>(sliderPosition, std::numeric_limits<std::int16_t>::min(),
-                                 std::numeric_limits<std::int16_t>::max()));
+    m_noiseLevel = static_cast<std::int16_t>(std::clamp<std::int32_t>(
+        sliderPosition, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 } // namespace corvale

@@ -14,10 +14,10 @@ class SampleSource;
 
 // Where the value handed to the meter came from.
 enum class ReadingSource {
-    None,       // the meter was not called
-    Estimator,  // the estimator's own value (the precise reading off)
+    None, // the meter was not called
+    Estimator, // the estimator's own value (the precise reading off)
     PartialOne, // partial 1 measured on its own
-    Period,     // the refined period: partial 1 too weak to measure
+    Period, // the refined period: partial 1 too weak to measure
 };
 
 // "partial1", "period", "estimator", or "" for None.
@@ -28,7 +28,7 @@ struct BlockOutcome {
     std::int32_t blockNumber = 0;
     bool gateOpen = false;
     float frequencyHz = 0.0f; // the estimator's result, 0 when it found no pitch or did not run
-    float readingHz = 0.0f;   // the value handed to the meter, 0 when it was not called
+    float readingHz = 0.0f; // the value handed to the meter, 0 when it was not called
     ReadingSource source = ReadingSource::None;
 };
 

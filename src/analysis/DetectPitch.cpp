@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 namespace corvale {
 
 namespace {
@@ -119,8 +118,8 @@ PitchAnalysis AnalyseDifferenceTable(std::span<const float> D, std::int32_t samp
     return result;
 }
 
-PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
-                           std::int32_t sampleRate, std::vector<float>& table, TableKernel kernel)
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate,
+                           std::vector<float>& table, TableKernel kernel)
 {
     table.clear();
     if (N < 1 || N > kMaxWindow || block.size() < 2 * static_cast<std::size_t>(N) + 1)
@@ -144,8 +143,8 @@ PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
     return result;
 }
 
-PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
-                           std::int32_t sampleRate, TableKernel kernel)
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate,
+                           TableKernel kernel)
 {
     std::vector<float> table;
     return AnalysePitch(block, N, sampleRate, table, kernel);

@@ -30,7 +30,7 @@ inline constexpr std::int32_t kEstimatorSampleRate = 44100;
 struct PitchAnalysis {
     float frequencyHz = 0.0f;
     bool levelBalanced = false;
-    std::int32_t tableMax = 0;   // M
+    std::int32_t tableMax = 0; // M
     std::int32_t detectionStep = 0; // k of the detection, 1..3; 0 when none qualified
     std::int32_t detectionEdge = -1;
     std::int32_t detectionEnd = -1;
@@ -50,14 +50,13 @@ PitchAnalysis AnalyseDifferenceTable(std::span<const float> D, std::int32_t samp
 
 // The estimator with its intermediate values. A window below 1, one too large for 32-bit sums,
 // or a block shorter than 2N + 1 samples gives 0 (not analysed).
-PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
-                           std::int32_t sampleRate, TableKernel kernel = TableKernel::Fast);
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate,
+                           TableKernel kernel = TableKernel::Fast);
 
 // The same, keeping the difference table D[0..N] in `table` for a later look at its dips. The
 // table is left empty when the block was not analysed (bad arguments or a failed level balance).
-PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N,
-                           std::int32_t sampleRate, std::vector<float>& table,
-                           TableKernel kernel = TableKernel::Fast);
+PitchAnalysis AnalysePitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate,
+                           std::vector<float>& table, TableKernel kernel = TableKernel::Fast);
 
 // The fundamental frequency in hertz, or 0 when no pitch was found.
 float DetectPitch(std::span<const std::int16_t> block, std::int32_t N, std::int32_t sampleRate);

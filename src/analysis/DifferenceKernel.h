@@ -22,8 +22,8 @@
 namespace corvale::detail {
 
 template <class V, int Lags>
-inline void minSumLags(const std::int16_t* x, std::int32_t firstLag, std::int32_t fullChunks,
-                       std::int32_t rest, typename V::Vec mask, std::int32_t* minSums)
+inline void minSumLags(const std::int16_t* x, std::int32_t firstLag, std::int32_t fullChunks, std::int32_t rest,
+                       typename V::Vec mask, std::int32_t* minSums)
 {
     constexpr int W = V::kLanes;
     typename V::Vec acc[Lags];
@@ -46,8 +46,7 @@ inline void minSumLags(const std::int16_t* x, std::int32_t firstLag, std::int32_
 
 // x holds at least 2N + 1 + 32 samples; the ones past 2N are never counted. Writes
 // minSums[j] = sum over b = 0..N of min(x[b], x[b + j]) for j = 0..N.
-template <class V>
-inline void minSumKernel(const std::int16_t* x, std::int32_t N, std::int32_t* minSums)
+template <class V> inline void minSumKernel(const std::int16_t* x, std::int32_t N, std::int32_t* minSums)
 {
     constexpr int W = V::kLanes;
     const std::int32_t count = N + 1;

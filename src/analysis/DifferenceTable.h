@@ -18,11 +18,9 @@ namespace corvale {
 // Larger windows could overflow the 32-bit sums the estimator is defined over.
 inline constexpr std::int32_t kMaxWindow = 32766;
 
-void DifferenceTablePlain(std::span<const std::int16_t> samples, std::int32_t N,
-                          std::span<std::int32_t> sums);
+void DifferenceTablePlain(std::span<const std::int16_t> samples, std::int32_t N, std::span<std::int32_t> sums);
 
-void DifferenceTableFast(std::span<const std::int16_t> samples, std::int32_t N,
-                         std::span<std::int32_t> sums);
+void DifferenceTableFast(std::span<const std::int16_t> samples, std::int32_t N, std::span<std::int32_t> sums);
 
 // Which version DifferenceTableFast runs on this CPU: "avx512bw", "avx2", "sse2" or "scalar".
 const char* DifferenceTableFastVariant();

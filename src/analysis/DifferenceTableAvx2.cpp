@@ -14,10 +14,7 @@ struct Avx2 {
     static Vec load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
     static Vec mask(Vec v, Vec m) { return _mm256_and_si256(v, m); }
     static Vec min(Vec a, Vec b) { return _mm256_min_epi16(a, b); }
-    static Vec accumulate(Vec acc, Vec v)
-    {
-        return _mm256_add_epi32(acc, _mm256_madd_epi16(v, _mm256_set1_epi16(1)));
-    }
+    static Vec accumulate(Vec acc, Vec v) { return _mm256_add_epi32(acc, _mm256_madd_epi16(v, _mm256_set1_epi16(1))); }
     static std::int32_t reduce(Vec v)
     {
         __m128i s = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));

@@ -1,7 +1,7 @@
+#include "DifferenceTableAvx512.h"
 #include "DifferenceKernel.h"
 #include "DifferenceKernels.h"
 #include "SquaredDifferenceKernel.h"
-#include "DifferenceTableAvx512.h"
 
 namespace corvale::detail {
 

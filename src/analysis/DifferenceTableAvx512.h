@@ -17,10 +17,7 @@ struct Avx512 {
     static Vec load(const void* p) { return _mm512_loadu_si512(p); }
     static Vec mask(Vec v, Vec m) { return _mm512_and_si512(v, m); }
     static Vec min(Vec a, Vec b) { return _mm512_min_epi16(a, b); }
-    static Vec accumulate(Vec acc, Vec v)
-    {
-        return _mm512_add_epi32(acc, _mm512_madd_epi16(v, _mm512_set1_epi16(1)));
-    }
+    static Vec accumulate(Vec acc, Vec v) { return _mm512_add_epi32(acc, _mm512_madd_epi16(v, _mm512_set1_epi16(1))); }
     static std::int32_t reduce(Vec v)
     {
         // Masked extracts with a zero source: GCC 12's plain extract and cast trip

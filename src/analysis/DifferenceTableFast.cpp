@@ -38,8 +38,7 @@ const Choice gKernel = chooseKernel();
 } // namespace
 #endif
 
-void DifferenceTableFast(std::span<const std::int16_t> samples, std::int32_t N,
-                         std::span<std::int32_t> sums)
+void DifferenceTableFast(std::span<const std::int16_t> samples, std::int32_t N, std::span<std::int32_t> sums)
 {
 #ifdef CORVALE_X86
     // |a - b| = a + b - 2 min(a, b): the kernel sums the minima, the two plain sums come from

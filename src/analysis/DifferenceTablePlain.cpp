@@ -4,8 +4,7 @@
 
 namespace corvale {
 
-void DifferenceTablePlain(std::span<const std::int16_t> samples, std::int32_t N,
-                          std::span<std::int32_t> sums)
+void DifferenceTablePlain(std::span<const std::int16_t> samples, std::int32_t N, std::span<std::int32_t> sums)
 {
     const std::int16_t* x = samples.data();
     for (std::int32_t j = 0; j <= N; ++j) {

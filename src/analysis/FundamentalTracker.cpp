@@ -82,8 +82,7 @@ Sums windowSums(const std::int16_t* x, const float* re, const float* im, const f
     return sums;
 }
 #else
-Sums windowSums(const std::int16_t* x, const float* re, const float* im, const float* weight, std::size_t n,
-                bool power)
+Sums windowSums(const std::int16_t* x, const float* re, const float* im, const float* weight, std::size_t n, bool power)
 {
     std::array<float, kStep> accRe{}, accIm{}, accPower{};
     for (std::size_t i = 0; i < n; i += kStep) {
@@ -153,7 +152,8 @@ double polynomialAt(const std::array<double, 4>& c, double u)
     return c[0] + u * (c[1] + u * (c[2] + u * c[3]));
 }
 
-double misfitOf(const std::array<double, 4>& c, const std::array<double, kPlaces>& u, const std::array<double, kPlaces>& y)
+double misfitOf(const std::array<double, 4>& c, const std::array<double, kPlaces>& u,
+                const std::array<double, kPlaces>& y)
 {
     double misfit = 0.0;
     for (int i = 0; i < kPlaces; ++i)
@@ -273,7 +273,8 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     for (int i = 0; i < kPlaces; ++i) {
         const std::size_t start = lastStart * static_cast<std::size_t>(i) / (kPlaces - 1);
         const bool middle = i == kPlaces / 2;
-        const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), m_re.size(), middle);
+        const Sums s = windowSums(m_signal.data() + start, m_re.data(), m_im.data(), m_weight.data(), m_re.size(),
+                                  middle);
         // The tables start their mixing phase at the window's first sample; the signal's own
         // mixing phase there is omega * start.
         const double mixing = omega * static_cast<double>(start % static_cast<std::size_t>(P));

@@ -14,9 +14,8 @@
 //     strong the upper partials are and however stretched;
 //  3. takes the phase of partial 1 under that window at several places from the block's start
 //     (a window half in the previous block when the two follow each other) to its end, unwraps
-//     it, fits a quadratic (a cubic where a vibrato bends it) and reads the phase advance from the first sample of the block to the
-//     last: the mean frequency of the block's own samples, as exact on a vibrato as on a
-//     steady tone.
+//     it, fits a quadratic (a cubic where a vibrato bends it) and reads the phase advance from the first sample of the
+//     block to the last: the mean frequency of the block's own samples, as exact on a vibrato as on a steady tone.
 // It also tells how strong partial 1 is against the whole signal under the window, so that the
 // caller can decide whether the measurement holds (a fundamental far under the upper partials
 // or under the noise does not) and whether a note is there at all.
@@ -32,7 +31,7 @@ namespace corvale {
 
 struct FundamentalMeasurement {
     double frequencyHz = 0.0; // partial 1's mean frequency over the block; 0 when not measured
-    double levelDb = -300.0;  // partial 1's power against the signal's under the window, dB
+    double levelDb = -300.0; // partial 1's power against the signal's under the window, dB
     bool measured = false;
 };
 
@@ -59,9 +58,9 @@ private:
     bool prepare(double hz, std::int32_t sampleRate, std::size_t blockSize);
 
     std::int32_t m_period = 0; // P of the table
-    std::size_t m_length = 0;  // the window's samples; the tables are padded with zeros past them
-    std::vector<float> m_re;   // window x cos, normalised so that the window sums to 1
-    std::vector<float> m_im;   // window x -sin
+    std::size_t m_length = 0; // the window's samples; the tables are padded with zeros past them
+    std::vector<float> m_re; // window x cos, normalised so that the window sums to 1
+    std::vector<float> m_im; // window x -sin
     std::vector<float> m_weight;
     std::vector<std::int16_t> m_signal; // the previous block's tail and the block
     std::vector<std::int16_t> m_previous;

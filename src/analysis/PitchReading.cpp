@@ -50,19 +50,17 @@ double dipFloor(std::span<const float> D, std::int32_t lag)
 bool muchShallower(std::span<const float> D, std::int32_t shorter, std::int32_t longer, std::int32_t tableMax)
 {
     const double floorShorter = dipFloor(D, shorter);
-    return floorShorter > kPartialFloorShare * tableMax
-           && floorShorter > kPartialDipRatio * dipFloor(D, longer);
+    return floorShorter > kPartialFloorShare * tableMax && floorShorter > kPartialDipRatio * dipFloor(D, longer);
 }
 
 } // namespace
 
-PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const float> D,
-                         const PitchAnalysis& analysis, std::int32_t sampleRate)
+PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const float> D, const PitchAnalysis& analysis,
+                         std::int32_t sampleRate)
 {
     PitchReading reading;
     reading.estimatorHz = analysis.frequencyHz;
-    if (analysis.frequencyHz <= 0.0f || D.size() < 4
-        || block.size() < 2 * (D.size() - 1) + 1)
+    if (analysis.frequencyHz <= 0.0f || D.size() < 4 || block.size() < 2 * (D.size() - 1) + 1)
         return reading;
     const auto N = static_cast<std::int32_t>(D.size() - 1);
 

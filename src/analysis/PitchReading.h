@@ -30,7 +30,7 @@ namespace corvale {
 
 struct PitchReading {
     float estimatorHz = 0.0f; // DetectPitch's result, bit for bit; 0 when no pitch was found
-    float refinedHz = 0.0f;   // the precise reading; 0 exactly when estimatorHz is 0
+    float refinedHz = 0.0f; // the precise reading; 0 exactly when estimatorHz is 0
     double periodSamples = 0.0;
     std::int32_t multiple = 0; // periods spanned by the dip the reading was taken from
 };
@@ -40,7 +40,7 @@ PitchReading ReadPitch(std::span<const std::int16_t> block, std::int32_t N, std:
 
 // The refined period in samples from a finished analysis and its table D[0..N]; 0 when the
 // analysis found no pitch. The block must hold 2N + 1 samples.
-PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const float> D,
-                         const PitchAnalysis& analysis, std::int32_t sampleRate);
+PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const float> D, const PitchAnalysis& analysis,
+                         std::int32_t sampleRate);
 
 } // namespace corvale

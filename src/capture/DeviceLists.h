@@ -25,10 +25,10 @@ public:
     // one (the input list is left as it is); when it is gone, Default is chosen in its place
     // (and its inputs listed).
     enum class Refresh {
-        Kept,       // the chosen device is still there
-        Filled,     // there was no list before (no server at startup): filled afresh
+        Kept, // the chosen device is still there
+        Filled, // there was no list before (no server at startup): filled afresh
         DeviceGone, // the chosen device went; Default is chosen now
-        NoDevices,  // no device at all (no sound server): both lists are empty
+        NoDevices, // no device at all (no sound server): both lists are empty
     };
     Refresh RefreshDeviceList();
 

@@ -104,7 +104,8 @@ struct PulseCaptureStream::Impl {
                 blocks.push_back({std::move(pending), now, now - serverLatency});
                 pending.clear();
                 pending.reserve(static_cast<std::size_t>(blockSamples));
-                while (blocks.size() > kMaxQueuedBlocks || (blocks.size() > 1 && now - blocks.front().queued > kMaxWait)) {
+                while (blocks.size() > kMaxQueuedBlocks
+                       || (blocks.size() > 1 && now - blocks.front().queued > kMaxWait)) {
                     blocks.pop_front();
                     ++dropped;
                 }
@@ -190,8 +191,9 @@ bool PulseCaptureStream::start(const Format& format, const std::string& sourceNa
     d.levelCount = 0;
     d.levelPeak = 0;
     d.levelWindow = std::max<std::int32_t>(
-        1, static_cast<std::int32_t>(static_cast<std::int64_t>(sampleFormat.rate) * sampleFormat.channels
-                                     * std::max<std::int32_t>(1, format.timerMs) / 1000));
+        1,
+        static_cast<std::int32_t>(static_cast<std::int64_t>(sampleFormat.rate) * sampleFormat.channels
+                                  * std::max<std::int32_t>(1, format.timerMs) / 1000));
     d.totalSamples = 0;
     d.dropped = 0;
     d.lostPosted = false;
@@ -214,7 +216,7 @@ bool PulseCaptureStream::start(const Format& format, const std::string& sourceNa
     }
     const bool settled = m_connection->waitFor([&d] {
         return !d.stream || !PA_STREAM_IS_GOOD(pa_stream_get_state(d.stream))
-               || pa_stream_get_state(d.stream) == PA_STREAM_READY;
+            || pa_stream_get_state(d.stream) == PA_STREAM_READY;
     });
     if (d.stream && pa_stream_get_state(d.stream) == PA_STREAM_READY) {
         d.recording = true;

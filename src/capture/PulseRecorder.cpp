@@ -221,8 +221,7 @@ bool PulseRecorder::ServerAnswers()
 bool PulseRecorder::ServerPending()
 {
     PulseConnection::Lock lock(*m_impl->connection);
-    return m_impl->connection->connecting()
-           || (m_impl->connection->isConnected() && !m_impl->sourceList.listed());
+    return m_impl->connection->connecting() || (m_impl->connection->isConnected() && !m_impl->sourceList.listed());
 }
 
 std::int16_t PulseRecorder::DefaultDevice()

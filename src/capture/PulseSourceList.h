@@ -18,7 +18,7 @@ struct PulsePort {
 };
 
 struct PulseSource {
-    std::string name;        // the server's own name
+    std::string name; // the server's own name
     std::string description; // what the user sees
     std::vector<PulsePort> ports; // available ones only
 };

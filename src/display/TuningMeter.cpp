@@ -1,9 +1,9 @@
 #include "TuningMeter.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintEvent>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -195,7 +195,8 @@ void TuningMeter::stepNeedle()
 void TuningMeter::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The reference text's place, in the face's logical coordinates.
-    const QPointF at(event->position().x() * kLogicalWidth / width(), event->position().y() * kLogicalHeight / height());
+    const QPointF at(event->position().x() * kLogicalWidth / width(),
+                     event->position().y() * kLogicalHeight / height());
     if (QRectF(0, 0, 150, 22).contains(at))
         emit referenceDoubleClicked();
     QWidget::mouseDoubleClickEvent(event);
@@ -234,7 +235,8 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
     const QRectF trace = historyTrace();
     auto place = [&](const ReadingHistory::Point& point) {
         const double x = band.right() - (newest - point.seconds) / ReadingHistory::kSpanSeconds * band.width();
-        const double y = trace.center().y() - std::clamp(point.cents, -kHistoryCents, kHistoryCents) / kHistoryCents * trace.height() / 2;
+        const double y = trace.center().y()
+            - std::clamp(point.cents, -kHistoryCents, kHistoryCents) / kHistoryCents * trace.height() / 2;
         return QPointF(x, y);
     };
     p.save();
@@ -389,7 +391,9 @@ void TuningMeter::paintFocus(QPainter& p) const
 QRect TuningMeter::bandRect(const QRectF& band) const
 {
     const double sx = width() / double(kLogicalWidth), sy = height() / double(kLogicalHeight);
-    return QRectF(band.left() * sx, band.top() * sy, band.width() * sx, band.height() * sy).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return QRectF(band.left() * sx, band.top() * sy, band.width() * sx, band.height() * sy)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
 void TuningMeter::paintEvent(QPaintEvent* event)
@@ -398,7 +402,8 @@ void TuningMeter::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
 
     // The face changes only with the size, the dimming and the reference: draw it once for each.
-    const QString key = QStringLiteral("%1x%2@%3/%4/%5").arg(width()).arg(height()).arg(ratio).arg(active).arg(m_referenceHz);
+    const QString key =
+        QStringLiteral("%1x%2@%3/%4/%5").arg(width()).arg(height()).arg(ratio).arg(active).arg(m_referenceHz);
     if (key != m_faceKey) {
         m_face = QPixmap(size() * ratio);
         m_face.setDevicePixelRatio(ratio);
@@ -453,7 +458,8 @@ void TuningMeter::paintEvent(QPaintEvent* event)
         p.drawText(QRectF(8, 137, 90, 26), Qt::AlignLeft | Qt::AlignVCenter, text(NoteLabel(*m_reading)));
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter, text(FormatCents(m_reading->cents)) + QStringLiteral(" cents"));
+        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter,
+                   text(FormatCents(m_reading->cents)) + QStringLiteral(" cents"));
         p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1 Hz").arg(m_reading->frequencyHz, 0, 'f', 2));
     } else {

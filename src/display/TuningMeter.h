@@ -8,8 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QStaticText>
 #include <QPixmap>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 

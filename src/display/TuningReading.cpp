@@ -7,15 +7,14 @@
 namespace corvale {
 
 namespace {
-constexpr std::array<const char*, 12> kSharpNames = {"C", "C#", "D", "D#", "E", "F",
-                                                     "F#", "G", "G#", "A", "A#", "B"};
-constexpr std::array<const char*, 12> kFlatNames = {"C", "Db", "D", "Eb", "E", "F",
-                                                    "Gb", "G", "Ab", "A", "Bb", "B"};
+constexpr std::array<const char*, 12> kSharpNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> kFlatNames = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
 
 void nameNote(TuningReading& reading, NoteSpelling spelling)
 {
     const int pitchClass = ((reading.midiNote % 12) + 12) % 12;
-    reading.noteName = (spelling == NoteSpelling::Flats ? kFlatNames : kSharpNames)[static_cast<std::size_t>(pitchClass)];
+    reading.noteName = (spelling == NoteSpelling::Flats ? kFlatNames
+                                                        : kSharpNames)[static_cast<std::size_t>(pitchClass)];
     reading.octave = (reading.midiNote - pitchClass) / 12 - 1;
 }
 } // namespace

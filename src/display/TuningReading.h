@@ -11,10 +11,10 @@ enum class NoteSpelling { Sharps, Flats };
 // What the meter reads for one measured frequency: the nearest note of equal temperament
 // (A4 = the reference pitch) and how far the frequency is from it in cents.
 struct TuningReading {
-    int midiNote = 0;          // 69 is A4
-    std::string noteName;      // "E", "F#", ...
-    int octave = 0;            // scientific pitch notation: middle C is C4
-    double cents = 0.0;        // -50 to +50
+    int midiNote = 0; // 69 is A4
+    std::string noteName; // "E", "F#", ...
+    int octave = 0; // scientific pitch notation: middle C is C4
+    double cents = 0.0; // -50 to +50
     float frequencyHz = 0.0f;
     double referenceHz = 440.0;
 };
@@ -27,7 +27,8 @@ double EffectiveReference(std::int16_t referenceHz);
 TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spelling = NoteSpelling::Sharps);
 
 // The reading of a note `cents` off its equal-tempered pitch: the frequency follows from them.
-TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, NoteSpelling spelling = NoteSpelling::Sharps);
+TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz,
+                            NoteSpelling spelling = NoteSpelling::Sharps);
 
 // "E4, -9.2 cents, 327.88 Hz": the reading as one line of text, for assistive technology.
 std::string DescribeReading(const TuningReading& reading);

@@ -47,7 +47,7 @@ struct PulseConnection::Impl {
         // A source that comes or goes, or a new default source. A source's own changes (its
         // state while we capture from it, its volume) are not a change of the list.
         const bool listChanged = (facility == PA_SUBSCRIPTION_EVENT_SOURCE && kind != PA_SUBSCRIPTION_EVENT_CHANGE)
-                                 || facility == PA_SUBSCRIPTION_EVENT_SERVER;
+            || facility == PA_SUBSCRIPTION_EVENT_SERVER;
         if (!listChanged)
             return;
         for (Listener* listener : std::vector<Listener*>(self->listeners))
@@ -251,7 +251,8 @@ bool PulseConnection::connectedOrStart(std::string& error)
         d.startConnecting();
     }
     // An attempt under way says what the last one found, if one failed; else that it is waiting.
-    error = d.context && d.lastError == kNoServerYet ? std::string("the sound server has not answered yet") : d.lastError;
+    error = d.context && d.lastError == kNoServerYet ? std::string("the sound server has not answered yet")
+                                                     : d.lastError;
     return false;
 }
 

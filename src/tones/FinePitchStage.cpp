@@ -49,9 +49,10 @@ void FinePitchStage::render(std::span<float> out, const Source& source)
             const auto i = static_cast<std::size_t>(position);
             const float t = static_cast<float>(position - static_cast<double>(i));
             const float xm = m_input[i - 1], x0 = m_input[i], x1 = m_input[i + 1], x2 = m_input[i + 2];
-            out[done + j] = t == 0.0f
-                ? x0
-                : x0 + 0.5f * t * (x1 - xm + t * (2.0f * xm - 5.0f * x0 + 4.0f * x1 - x2 + t * (3.0f * (x0 - x1) + x2 - xm)));
+            out[done + j] = t == 0.0f ? x0
+                                      : x0
+                    + 0.5f * t
+                        * (x1 - xm + t * (2.0f * xm - 5.0f * x0 + 4.0f * x1 - x2 + t * (3.0f * (x0 - x1) + x2 - xm)));
         }
         m_position += static_cast<double>(n) * ratio;
         m_sinceStrike += static_cast<double>(n) * ratio;

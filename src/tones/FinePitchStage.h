@@ -41,7 +41,7 @@ private:
     std::vector<float> m_schedule;
     double m_sinceStrike = 0.0; // input samples since the strike
     std::vector<float> m_input; // m_input[0] is the sample before the one at m_position's floor
-    double m_position = 1.0;    // of the next output sample, in m_input
+    double m_position = 1.0; // of the next output sample, in m_input
 };
 
 } // namespace corvale

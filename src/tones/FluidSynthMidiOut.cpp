@@ -39,7 +39,9 @@ constexpr const char* kTuningName = "Corvale";
 
 // FluidSynth logs to the console; MIDI problems are not the user's concern, and the open's
 // result says all the program needs.
-void quiet(int, const char*, void*) {}
+void quiet(int, const char*, void*)
+{
+}
 
 } // namespace
 
@@ -169,8 +171,8 @@ private:
         pa_stream_write(stream, self->m_samples.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
         if (self->m_noteWaiting) {
             self->m_noteWaiting = false;
-            self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - self->m_noteAt);
+            self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                                        - self->m_noteAt);
         }
         if (fluid_synth_get_active_voice_count(self->m_synth) == 0 && self->m_sounding) {
             self->m_sounding = false;
@@ -252,7 +254,9 @@ int subsetSeek(void* handle, fluid_long_long_t offset, int origin)
 {
     auto* cursor = static_cast<SubsetCursor*>(handle);
     const auto size = static_cast<fluid_long_long_t>(cursor->subset->size());
-    const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(cursor->position) : size;
+    const fluid_long_long_t base = origin == SEEK_SET ? 0
+        : origin == SEEK_CUR                          ? static_cast<fluid_long_long_t>(cursor->position)
+                                                      : size;
     const fluid_long_long_t target = base + offset;
     if (target < 0 || target > size)
         return FLUID_FAILED;
@@ -325,7 +329,9 @@ struct SynthCore {
             std::string why;
             if (cut->open(soundfont, 0, onlyProgram, why)) {
                 fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
-                if (loader && fluid_sfloader_set_callbacks(loader, subsetOpen, subsetRead, subsetSeek, subsetTell, subsetClose) == FLUID_OK) {
+                if (loader
+                    && fluid_sfloader_set_callbacks(loader, subsetOpen, subsetRead, subsetSeek, subsetTell, subsetClose)
+                        == FLUID_OK) {
                     fluid_synth_add_sfloader(synth, loader); // the synthesiser owns it now
                     load = kSubsetScheme + std::to_string(reinterpret_cast<std::uintptr_t>(cut.get()));
                     subset = std::move(cut);
@@ -440,7 +446,7 @@ struct FluidSynthMidiOut::Impl {
     {
         dropCalibration();
         cancelled.clear(); // waits for each to stop
-        output.reset();    // stops asking the synthesiser for audio before it goes
+        output.reset(); // stops asking the synthesiser for audio before it goes
     }
 
     // A measurement no longer wanted stops at its next note; nobody waits for it.
@@ -448,7 +454,8 @@ struct FluidSynthMidiOut::Impl {
     {
         if (cancel)
             cancel->store(true);
-        std::erase_if(cancelled, [](const auto& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        std::erase_if(cancelled,
+                      [](const auto& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         if (pending.valid())
             cancelled.push_back(std::move(pending));
         pending = {};
@@ -491,7 +498,8 @@ struct FluidSynthMidiOut::Impl {
         mono.resize(frames);
         stage.render(mono, [this](std::span<float> input) {
             scratch.resize(input.size());
-            fluid_synth_write_float(core.synth, static_cast<int>(input.size()), input.data(), 0, 1, scratch.data(), 0, 1);
+            fluid_synth_write_float(core.synth, static_cast<int>(input.size()), input.data(), 0, 1, scratch.data(), 0,
+                                    1);
         });
         for (std::size_t i = 0; i < frames; ++i)
             into[i] = static_cast<std::int16_t>(std::clamp<long>(std::lround(mono[i] * 32768.0f), -32768, 32767));
@@ -542,8 +550,9 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
         impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
     if (m_output == Output::PulseAudio) {
         Impl* raw = impl.get();
-        impl->output = std::make_unique<SynthOutput>(m_connection, impl->core.synth,
-                                                     [raw](std::int16_t* into, std::size_t frames) { raw->produce(into, frames); });
+        impl->output = std::make_unique<SynthOutput>(
+            m_connection, impl->core.synth,
+            [raw](std::int16_t* into, std::size_t frames) { raw->produce(into, frames); });
     }
     impl->handle = 1;
     *handle = impl->handle;

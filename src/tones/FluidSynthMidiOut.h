@@ -34,11 +34,11 @@ class FluidSynthMidiOut : public MidiOutDevice {
 public:
     enum class Output {
         PulseAudio, // to the user's sound server
-        Offline,    // to nothing: render() pulls the audio (tests, analysis)
+        Offline, // to nothing: render() pulls the audio (tests, analysis)
     };
 
     enum class Pitch {
-        Reference,  // every note at its equal-tempered pitch for the reference, measured at open
+        Reference, // every note at its equal-tempered pitch for the reference, measured at open
         AsRecorded, // the soundfont's samples as they are, at A4 = 440 (analysis of recordings)
     };
 

@@ -29,7 +29,8 @@ void MidiTones::OpenMidiOut()
 
 void MidiTones::SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut, std::int16_t MidiVelOut)
 {
-    const std::uint32_t result = m_device.midiOutShortMsg(m_hMidiPlay, PackShortMessage(MidiEventOut, MidiNoteOut, MidiVelOut));
+    const std::uint32_t result = m_device.midiOutShortMsg(m_hMidiPlay,
+                                                          PackShortMessage(MidiEventOut, MidiNoteOut, MidiVelOut));
     const bool noteOn = (MidiEventOut & 0xF0) == 0x90 && MidiVelOut > 0;
     if (!noteOn)
         return;

@@ -14,9 +14,9 @@ namespace corvale {
 // window says so), and again only after a note sounded in between.
 class MidiTones {
 public:
-    static constexpr std::int16_t kNoteOn = 144;       // 0x90, channel 1
+    static constexpr std::int16_t kNoteOn = 144; // 0x90, channel 1
     static constexpr std::int16_t kProgramChange = 192; // 0xC0, channel 1
-    static constexpr std::int16_t kGuitarProgram = 26;  // jazz electric guitar, counted from 0
+    static constexpr std::int16_t kGuitarProgram = 26; // jazz electric guitar, counted from 0
     static constexpr std::int16_t kVelocity = 100;
 
     explicit MidiTones(MidiOutDevice& device);

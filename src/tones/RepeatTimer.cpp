@@ -1,14 +1,14 @@
 #include "RepeatTimer.h"
 
-#include "MidiTones.h"
 #include "Messages.h"
+#include "MidiTones.h"
 #include "RepeatPeriod.h"
 #include "StringSelector.h"
 
 namespace corvale {
 
-RepeatTimer::RepeatTimer(RepeatClock& clock, RepeatView& view, MidiTones& tones,
-                         const StringSelector& strings, char decimalSeparator)
+RepeatTimer::RepeatTimer(RepeatClock& clock, RepeatView& view, MidiTones& tones, const StringSelector& strings,
+                         char decimalSeparator)
     : m_clock(clock)
     , m_view(view)
     , m_tones(tones)

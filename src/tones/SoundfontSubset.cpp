@@ -66,7 +66,8 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
         return false;
     }
     unsigned char riff[12];
-    if (std::fread(riff, 1, 12, m_file) != 12 || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "sfbk", 4) != 0) {
+    if (std::fread(riff, 1, 12, m_file) != 12 || std::memcmp(riff, "RIFF", 4) != 0
+        || std::memcmp(riff + 8, "sfbk", 4) != 0) {
         error = "not a soundfont";
         return false;
     }
@@ -89,8 +90,8 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     std::uint64_t at = 12;
     while (!found) {
         unsigned char list[12];
-        if (at + 12 > fileSize || std::fseek(m_file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(list, 1, 12, m_file) != 12
-            || std::memcmp(list, "LIST", 4) != 0) {
+        if (at + 12 > fileSize || std::fseek(m_file, static_cast<long>(at), SEEK_SET) != 0
+            || std::fread(list, 1, 12, m_file) != 12 || std::memcmp(list, "LIST", 4) != 0) {
             error = "no preset data where it belongs";
             return false;
         }
@@ -130,8 +131,9 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     }
     // Each list: whole records, its terminal record, and no more records than 16-bit indices
     // can address; the header lists hold at least one real record besides the terminal.
-    const std::pair<const char*, std::size_t> lists[] = {{"phdr", kPhdr}, {"pbag", kBag}, {"pmod", kMod}, {"pgen", kGen}, {"inst", kInst},
-                                                         {"ibag", kBag},  {"imod", kMod}, {"igen", kGen}, {"shdr", kShdr}};
+    const std::pair<const char*, std::size_t> lists[] = {{"phdr", kPhdr}, {"pbag", kBag},  {"pmod", kMod},
+                                                         {"pgen", kGen},  {"inst", kInst}, {"ibag", kBag},
+                                                         {"imod", kMod},  {"igen", kGen},  {"shdr", kShdr}};
     for (const auto& [id, recordSize] : lists) {
         const auto list = pdta.find(id);
         if (list == pdta.end()) {
@@ -193,8 +195,8 @@ bool SoundfontSubset::open(const std::string& path, int bank, int program, std::
     };
     // The zones of one preset or instrument: bags, with their generators and modulators;
     // `remap` gives the new index of the instrument or sample a generator points at.
-    auto copyZones = [&](const Chunk& bags, const Chunk& gens, const Chunk& mods, std::size_t firstBag, std::size_t endBag,
-                         std::vector<unsigned char>& outBags, std::vector<unsigned char>& outGens,
+    auto copyZones = [&](const Chunk& bags, const Chunk& gens, const Chunk& mods, std::size_t firstBag,
+                         std::size_t endBag, std::vector<unsigned char>& outBags, std::vector<unsigned char>& outGens,
                          std::vector<unsigned char>& outMods, std::uint16_t pointer,
                          std::map<std::uint16_t, std::uint16_t>& remap) {
         if (endBag >= bags.records(kBag) || firstBag > endBag)
@@ -324,7 +326,8 @@ bool SoundfontSubset::read(std::uint64_t offset, void* into, std::size_t count)
             std::memcpy(out, m_riffHeader + offset, piece);
         } else if (offset < m_headBytes) {
             piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_headBytes - offset));
-            if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 || std::fread(out, 1, piece, m_file) != piece)
+            if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0
+                || std::fread(out, 1, piece, m_file) != piece)
                 return false;
         } else {
             piece = count;

@@ -38,7 +38,7 @@ public:
 
 private:
     std::FILE* m_file = nullptr;
-    std::uint64_t m_headBytes = 0;   // original bytes before its preset data, kept as they are
+    std::uint64_t m_headBytes = 0; // original bytes before its preset data, kept as they are
     unsigned char m_riffHeader[12]{}; // with the new total size
     std::vector<unsigned char> m_pdta;
     int m_presets = 0;

@@ -21,7 +21,7 @@ public:
 
 // Where the arrow goes that points at a string's peg; the notes and the captions are the tuning's.
 struct GuitarString {
-    Arrow arrow;   // the arrow that points at this string's peg
+    Arrow arrow; // the arrow that points at this string's peg
     int leftTwips; // where that arrow goes, in the window's client area
     int topTwips;
 };

@@ -78,7 +78,8 @@ KeyMeasurement ToneCalibration::Measure(int key, int tunedCents, std::span<const
     for (std::size_t at = 0; at + kStepFrames <= samples.size(); at += kStepFrames) {
         const std::size_t centre = at + kStepFrames / 2;
         const std::size_t from = std::min(centre > span / 2 ? centre - span / 2 : 0, samples.size() - span);
-        const FundamentalMeasurement m = tracker.measure(std::span<const std::int16_t>(samples.data() + from, span), keyHz, kSampleRate);
+        const FundamentalMeasurement m = tracker.measure(std::span<const std::int16_t>(samples.data() + from, span),
+                                                         keyHz, kSampleRate);
         const double cents = m.measured ? 1200.0 * std::log2(m.frequencyHz / keyHz) : 0.0;
         // The first step holds the attack, whose pitch is no partial 1 yet.
         if (at > 0 && m.measured && std::abs(cents) <= kMaxErrorCents)
@@ -105,12 +106,13 @@ KeyMeasurement ToneCalibration::Measure(int key, int tunedCents, std::span<const
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const std::size_t from = i < kMedianHalf ? 0 : i - kMedianHalf;
         const std::size_t to = std::min(raw.size(), i + kMedianHalf + 1);
-        result.errorCents[i] = static_cast<float>(median(std::vector<float>(raw.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                            raw.begin() + static_cast<std::ptrdiff_t>(to))));
+        result.errorCents[i] = static_cast<float>(median(std::vector<float>(
+            raw.begin() + static_cast<std::ptrdiff_t>(from), raw.begin() + static_cast<std::ptrdiff_t>(to))));
     }
     // Past the render the sample plays its loop: what its last second sounded.
     const std::size_t tail = std::min(raw.size(), kHoldSteps);
-    result.errorCents.back() = static_cast<float>(median(std::vector<float>(raw.end() - static_cast<std::ptrdiff_t>(tail), raw.end())));
+    result.errorCents.back() = static_cast<float>(
+        median(std::vector<float>(raw.end() - static_cast<std::ptrdiff_t>(tail), raw.end())));
     return result;
 }
 

@@ -24,17 +24,17 @@ namespace corvale {
 // One rendered note, measured.
 struct KeyMeasurement {
     int key = 0;
-    int tunedCents = 0;            // the whole-cent shift the synthesiser played the key with
+    int tunedCents = 0; // the whole-cent shift the synthesiser played the key with
     std::vector<float> errorCents; // per step from the note's start: partial 1 against the key
                                    // shifted by tunedCents, and a last one for the rest of the
                                    // note; empty when partial 1 was never found
-    double peak = 0.0;             // largest magnitude of the render (full scale 1.0)
+    double peak = 0.0; // largest magnitude of the render (full scale 1.0)
 };
 
 // How to play one key at the wanted pitch.
 struct KeyCorrection {
     int key = 0;
-    int wholeCents = 0;           // for the synthesiser's key tuning, against equal temperament at A4 = 440
+    int wholeCents = 0; // for the synthesiser's key tuning, against equal temperament at A4 = 440
     std::vector<float> restCents; // for the fine stage, per step from the note's start; the last holds on
 };
 

@@ -12,7 +12,7 @@ namespace corvale {
 // the string button shows it ("Eb", "F#"). Standard is the tuning the buttons are designed for;
 // its captions are exactly the designed ones.
 struct Tuning {
-    const char* key;      // as stored in the settings
+    const char* key; // as stored in the settings
     const char* menuText; // as the Tuning menu shows it
     std::array<std::int16_t, 6> notes;
     std::array<const char*, 6> names;

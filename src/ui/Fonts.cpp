@@ -10,7 +10,8 @@ const QString& designFamily()
 {
     static const QString family = [] {
         QString name = QStringLiteral("MS Sans Serif");
-        QFont::insertSubstitutions(name, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(
+            name, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
         return name;
     }();
     return family;

@@ -59,8 +59,9 @@ HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
     const QString ns = QHelpEngineCore::namespaceName(helpFile);
     if (ns.isEmpty()) {
         problem = QStringLiteral("The help file \"%1\" could not be opened: %2")
-                      .arg(helpFile, QFileInfo::exists(helpFile) ? QStringLiteral("it is not a help file")
-                                                                  : QStringLiteral("it does not exist"));
+                      .arg(helpFile,
+                           QFileInfo::exists(helpFile) ? QStringLiteral("it is not a help file")
+                                                       : QStringLiteral("it does not exist"));
     } else {
         // A rebuilt or moved help file replaces the one registered before.
         if (engine->registeredDocumentations().contains(ns)

@@ -45,20 +45,43 @@ int Module1::Main(int argc, char** argv)
             parser.process(QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
         if (parser.isSet(version))
             parser.showVersion();
-        static const QStringList toolkit = {
-            QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-            QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-            QStringLiteral("qwindowtitle"), QStringLiteral("reverse"), QStringLiteral("session"),
-            QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("widgetcount"),
-            QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("name"),
-            QStringLiteral("visual"), QStringLiteral("ncols"), QStringLiteral("cmap"), QStringLiteral("nograb"),
-            QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("qmljsdebugger"),
-            QStringLiteral("fn"), QStringLiteral("font"), QStringLiteral("bg"), QStringLiteral("background"),
-            QStringLiteral("fg"), QStringLiteral("foreground"), QStringLiteral("btn"), QStringLiteral("button"),
-            QStringLiteral("im"), QStringLiteral("inputstyle")};
+        static const QStringList toolkit = {QStringLiteral("platform"),
+                                            QStringLiteral("platformpluginpath"),
+                                            QStringLiteral("platformtheme"),
+                                            QStringLiteral("plugin"),
+                                            QStringLiteral("qwindowgeometry"),
+                                            QStringLiteral("qwindowicon"),
+                                            QStringLiteral("qwindowtitle"),
+                                            QStringLiteral("reverse"),
+                                            QStringLiteral("session"),
+                                            QStringLiteral("style"),
+                                            QStringLiteral("stylesheet"),
+                                            QStringLiteral("widgetcount"),
+                                            QStringLiteral("display"),
+                                            QStringLiteral("geometry"),
+                                            QStringLiteral("title"),
+                                            QStringLiteral("name"),
+                                            QStringLiteral("visual"),
+                                            QStringLiteral("ncols"),
+                                            QStringLiteral("cmap"),
+                                            QStringLiteral("nograb"),
+                                            QStringLiteral("dograb"),
+                                            QStringLiteral("sync"),
+                                            QStringLiteral("qmljsdebugger"),
+                                            QStringLiteral("fn"),
+                                            QStringLiteral("font"),
+                                            QStringLiteral("bg"),
+                                            QStringLiteral("background"),
+                                            QStringLiteral("fg"),
+                                            QStringLiteral("foreground"),
+                                            QStringLiteral("btn"),
+                                            QStringLiteral("button"),
+                                            QStringLiteral("im"),
+                                            QStringLiteral("inputstyle")};
         for (const QString& unknown : parser.unknownOptionNames()) {
             if (!toolkit.contains(unknown)) {
-                std::fprintf(stderr, "corvale: unknown option '%s'\n\n%s", qPrintable(unknown), qPrintable(parser.helpText()));
+                std::fprintf(stderr, "corvale: unknown option '%s'\n\n%s", qPrintable(unknown),
+                             qPrintable(parser.helpText()));
                 return 2;
             }
         }

@@ -24,7 +24,8 @@ namespace {
 QString userSettingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + QLatin1String(keys::kApplication) + QLatin1Char('/') + QLatin1String(keys::kApplication) + QStringLiteral(".conf");
+        + QLatin1String(keys::kApplication) + QLatin1Char('/') + QLatin1String(keys::kApplication)
+        + QStringLiteral(".conf");
 }
 
 QString copyName(const QString& path, int n)
@@ -189,8 +190,7 @@ void QSettingsStore::open(const QString& path)
               .arg(path, reason, copy);
 }
 
-QString QSettingsStore::ReadSetting(const QString&, const QString& section, const QString& key,
-                                    const QString& fallback)
+QString QSettingsStore::ReadSetting(const QString&, const QString& section, const QString& key, const QString& fallback)
 {
     // One QSettings object is one application's store, so the application level is implied.
     const QVariant value = m_settings->value(section + QLatin1Char('/') + key);

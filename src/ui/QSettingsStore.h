@@ -13,8 +13,8 @@ namespace corvale {
 // A file that cannot be read as a whole is never overwritten silently: before anything is used,
 // the file as it was is copied beside it (Corvale.conf.bad, or .bad.2, .bad.3 when that name is
 // taken; a copy of the same bytes is not made twice, and of three different ones the oldest gives
-// way) and LoadProblem() says so. Where the file cannot be replaced, it is left alone. Every key that could still be read is kept and used: a
-// file with one malformed line loses only that line. A file far larger than any file Corvale
+// way) and LoadProblem() says so. Where the file cannot be replaced, it is left alone. Every key that could still be
+// read is kept and used: a file with one malformed line loses only that line. A file far larger than any file Corvale
 // writes (over kMaxFileBytes) is not parsed at all. When even the copy cannot be made, the store
 // reads as empty and never writes, so the file stays as it is. QSettings writes through a
 // temporary file that replaces the old one, so a failed write never leaves half a file.

@@ -36,12 +36,13 @@ void SettingsSession::restoreGeometry(QWidget& window)
     window.move(window.x(), TwipsToPixels(readSingle(kSectionSettings, kMainTop, kDefaultMainTop)));
     const int designedWidth = TwipsToPixels(QString::fromLatin1(kDefaultMainWidth).toDouble());
     const int designedHeight = TwipsToPixels(QString::fromLatin1(kDefaultMainHeight).toDouble());
+    window.setFixedSize(WindowPlacement::SaneSize(
+                            TwipsToPixels(readSingle(kSectionSettings, kMainWidth, kDefaultMainWidth)), designedWidth),
+                        window.height());
     window.setFixedSize(
-        WindowPlacement::SaneSize(TwipsToPixels(readSingle(kSectionSettings, kMainWidth, kDefaultMainWidth)), designedWidth),
-        window.height());
-    window.setFixedSize(window.width(),
-                        WindowPlacement::SaneSize(TwipsToPixels(readSingle(kSectionSettings, kMainHeight, kDefaultMainHeight)),
-                                                  designedHeight));
+        window.width(),
+        WindowPlacement::SaneSize(TwipsToPixels(readSingle(kSectionSettings, kMainHeight, kDefaultMainHeight)),
+                                  designedHeight));
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());

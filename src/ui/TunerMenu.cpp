@@ -35,7 +35,8 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
     auto* tunings = new QActionGroup(this);
     for (const Tuning& tuning : Tuning::all()) {
         QAction* item = form.mnuTuning->addAction(QString::fromLatin1(tuning.menuText));
-        item->setObjectName(QStringLiteral("mnuTuning") + QString::fromLatin1(tuning.menuText).remove(QLatin1Char(' ')));
+        item->setObjectName(QStringLiteral("mnuTuning")
+                            + QString::fromLatin1(tuning.menuText).remove(QLatin1Char(' ')));
         item->setCheckable(true);
         item->setData(QString::fromLatin1(tuning.key));
         tunings->addAction(item);

@@ -4,7 +4,6 @@
 
 #include <QRect>
 
-
 namespace corvale {
 
 // The layout unit: 1/1440 inch, 15 twips to a device-independent pixel. Qt scales those pixels

@@ -41,8 +41,7 @@ struct UiThreadQueue::State {
     void runAll()
     {
         char bytes[64];
-        while (::read(pipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(pipe[0], bytes, sizeof bytes) > 0) {}
         for (;;) {
             std::function<void()> item;
             {

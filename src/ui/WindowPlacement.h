@@ -13,8 +13,8 @@ namespace corvale {
 // onto the nearest screen. A window only partly off screen stays where it was left.
 class WindowPlacement {
 public:
-    static constexpr int kTitleBarPixels = 30;  // the strip at the top of the frame to grab
-    static constexpr int kGrabPixels = 100;     // how much of its width must lie on a screen
+    static constexpr int kTitleBarPixels = 30; // the strip at the top of the frame to grab
+    static constexpr int kGrabPixels = 100; // how much of its width must lie on a screen
 
     // `pixels` when it lies between the designed size and four times it, else the designed size.
     static int SaneSize(int pixels, int designedPixels);

@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
+#include "Config.h"
 #include "Fonts.h"
 #include "Pictures.h"
-#include "Config.h"
 
 namespace corvale {
 

@@ -12,8 +12,8 @@
 #include "SettingsSession.h"
 #include "StatusPanels.h"
 #include "StringsPanel.h"
-#include "Tuning.h"
 #include "TunerMenu.h"
+#include "Tuning.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -25,8 +25,9 @@
 namespace corvale {
 
 frmMain::frmMain(frmMainServices services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
     , Ui_frmMain() // every control pointer null until the form is set up
     , m_services(std::move(services))
 {
@@ -49,7 +50,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     const auto message = [this](const QString& text, QMessageBox::Icon icon) { showMessage(text, icon); };
     m_settings = std::make_unique<SettingsSession>(*m_services.settings, message);
     m_capture = new CapturePanel(*this, *panels[0], message, this);
-    m_strings = new StringsPanel(*this, *panels[0], Timer1, *m_midi, [this](const QString& text) { showMessage(text); }, this);
+    m_strings = new StringsPanel(
+        *this, *panels[0], Timer1, *m_midi, [this](const QString& text) { showMessage(text); }, this);
     m_tuner = new TunerMenu(*this, *this, *m_settings, *m_capture, *m_strings, *m_midi);
     m_help = std::make_unique<HelpCommands>(m_services.helpFile, *this, message);
     connectMenus();
@@ -265,7 +267,7 @@ bool frmMain::event(QEvent* event)
     // again for it, sharp at the new scale.
     const bool screenChange = event->type() == QEvent::ScreenChangeInternal
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-                              || event->type() == QEvent::DevicePixelRatioChange
+        || event->type() == QEvent::DevicePixelRatioChange
 #endif
         ;
     const bool handled = QMainWindow::event(event);

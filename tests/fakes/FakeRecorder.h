@@ -131,8 +131,9 @@ public:
 private:
     const Device* device() const
     {
-        return m_device >= 0 && m_device < static_cast<int>(devices.size()) ? &devices[static_cast<std::size_t>(m_device)]
-                                                                           : nullptr;
+        return m_device >= 0 && m_device < static_cast<int>(devices.size())
+            ? &devices[static_cast<std::size_t>(m_device)]
+            : nullptr;
     }
 
     TraceLog& m_trace;

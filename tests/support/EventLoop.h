@@ -27,8 +27,7 @@ inline void runEventsFor(int milliseconds)
     loop.exec();
 }
 
-template <class Done>
-bool runEventsUntil(Done done, int milliseconds)
+template <class Done> bool runEventsUntil(Done done, int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();

@@ -3,8 +3,8 @@
 // Guitar-like test tones made in code with fixed seeds, each with its true fundamental known
 // exactly: a pure sine, a plucked string as a decaying sum of harmonics, a Karplus-Strong string,
 // a tone whose fundamental lies 30 dB under its second partial (as on many recorded low strings)
-// and one whose odd partials are all weak. A tone is rendered as one long signal so that consecutive blocks follow each other as
-// they would from a sound card.
+// and one whose odd partials are all weak. A tone is rendered as one long signal so that consecutive blocks follow each
+// other as they would from a sound card.
 
 #include <algorithm>
 #include <array>
@@ -22,11 +22,16 @@ enum class ToneKind { Sine, Plucked, KarplusStrong, WeakFundamental, WeakOddPart
 inline const char* toneKindName(ToneKind kind)
 {
     switch (kind) {
-    case ToneKind::Sine: return "Sine";
-    case ToneKind::Plucked: return "Plucked";
-    case ToneKind::KarplusStrong: return "KarplusStrong";
-    case ToneKind::WeakFundamental: return "WeakFundamental";
-    case ToneKind::WeakOddPartials: return "WeakOddPartials";
+    case ToneKind::Sine:
+        return "Sine";
+    case ToneKind::Plucked:
+        return "Plucked";
+    case ToneKind::KarplusStrong:
+        return "KarplusStrong";
+    case ToneKind::WeakFundamental:
+        return "WeakFundamental";
+    case ToneKind::WeakOddPartials:
+        return "WeakOddPartials";
     }
     return "";
 }
@@ -59,8 +64,7 @@ inline std::int16_t toneSample(double value)
 // `glideCents` starts the pitch that much sharp, falling back with a time constant of 0.15 s, as
 // a string hit hard does while its tension settles; the truth is the pitch it settles to.
 inline Tone additiveTone(double hz, double seconds, std::uint32_t seed, double fundamentalGainDb,
-                         double oddGainDb = 0.0, double glideCents = 0.0, double peak = 12000.0,
-                         double rate = 44100.0)
+                         double oddGainDb = 0.0, double glideCents = 0.0, double peak = 12000.0, double rate = 44100.0)
 {
     std::mt19937 generator(seed);
     std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
@@ -90,12 +94,13 @@ inline Tone additiveTone(double hz, double seconds, std::uint32_t seed, double f
         const double t = static_cast<double>(i) / rate;
         // The phase of the fundamental: the integral of hz * 2^(glide e^(-t/T) / 1200) over time,
         // to first order in the glide.
-        const double glide = glideCents / 1200.0 * std::numbers::ln2 * kGlideSeconds * (1.0 - std::exp(-t / kGlideSeconds));
+        const double glide = glideCents / 1200.0 * std::numbers::ln2 * kGlideSeconds
+            * (1.0 - std::exp(-t / kGlideSeconds));
         const double cycles = hz * (t + glide);
         double v = 0.0;
         for (int h = 1; h <= kPartials && h * hz < rate / 2.0; ++h)
             v += amplitude[h] * std::exp(-decayPerSecond[h] * t)
-                 * std::sin(2.0 * std::numbers::pi * h * cycles + phases[h]);
+                * std::sin(2.0 * std::numbers::pi * h * cycles + phases[h]);
         tone.samples[i] = toneSample(peak * v / sum);
     }
     return tone;
@@ -104,12 +109,11 @@ inline Tone additiveTone(double hz, double seconds, std::uint32_t seed, double f
 // A Karplus-Strong string: a noise burst circulating in a delay line through a two-point average
 // (half a sample of delay at every frequency) and a first-order all-pass for the fraction of a
 // sample left over. The true fundamental is where the loop's phase delay makes one whole turn.
-inline Tone karplusStrong(double hz, double seconds, std::uint32_t seed, double peak = 12000.0,
-                          double rate = 44100.0)
+inline Tone karplusStrong(double hz, double seconds, std::uint32_t seed, double peak = 12000.0, double rate = 44100.0)
 {
-    const double loopDelay = rate / hz - 0.5;    // what the delay line and all-pass must add
+    const double loopDelay = rate / hz - 0.5; // what the delay line and all-pass must add
     auto whole = static_cast<std::int32_t>(std::floor(loopDelay - 0.1));
-    const double fraction = loopDelay - whole;    // 0.1 .. 1.1: a well-behaved all-pass
+    const double fraction = loopDelay - whole; // 0.1 .. 1.1: a well-behaved all-pass
     const double eta = (1.0 - fraction) / (1.0 + fraction);
 
     // The all-pass delays exactly `fraction` only at DC; solve for the frequency whose loop phase
@@ -169,14 +173,19 @@ inline Tone makeTone(ToneKind kind, double hz, double seconds, std::uint32_t see
         const auto count = static_cast<std::size_t>(seconds * 44100.0);
         tone.samples.resize(count);
         for (std::size_t i = 0; i < count; ++i)
-            tone.samples[i] = toneSample(8000.0 * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / 44100.0));
+            tone.samples[i] = toneSample(8000.0
+                                         * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / 44100.0));
         return tone;
     }
-    case ToneKind::Plucked: return additiveTone(hz, seconds, seed, 0.0);
-    case ToneKind::KarplusStrong: return karplusStrong(hz, seconds, seed);
-    case ToneKind::WeakFundamental: return additiveTone(hz, seconds, seed, -30.0);
+    case ToneKind::Plucked:
+        return additiveTone(hz, seconds, seed, 0.0);
+    case ToneKind::KarplusStrong:
+        return karplusStrong(hz, seconds, seed);
+    case ToneKind::WeakFundamental:
+        return additiveTone(hz, seconds, seed, -30.0);
     // Little but even partials: the waveform nearly repeats at half its period.
-    case ToneKind::WeakOddPartials: return additiveTone(hz, seconds, seed, -20.0, -15.0);
+    case ToneKind::WeakOddPartials:
+        return additiveTone(hz, seconds, seed, -20.0, -15.0);
     }
     return {};
 }
@@ -201,7 +210,7 @@ struct StringTone {
 
 struct StringPlay {
     double inharmonicity = 0.0; // B
-    double vibratoCents = 0.0;  // depth, either side
+    double vibratoCents = 0.0; // depth, either side
     double vibratoHz = 6.0;
     double glideCentsPerSecond = 0.0;
     double glideSeconds = 1e9; // the glide stops there and the pitch is held
@@ -233,12 +242,13 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
         const double cents = play.startCents + play.glideCentsPerSecond * std::min(t, play.glideSeconds)
-                             + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t);
+            + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t);
         const double hz = partialOneHz * std::pow(2.0, cents / 1200.0);
         tone.partialOneHz[i] = hz;
         double v = 0.0;
         for (int h = 1; h <= kPartials && stretch[h] * hz < rate / 2.0; ++h)
-            v += amplitude[h] * std::exp(-decayPerSecond[h] * t) * std::sin(2.0 * std::numbers::pi * stretch[h] * cycles + phases[h]);
+            v += amplitude[h] * std::exp(-decayPerSecond[h] * t)
+                * std::sin(2.0 * std::numbers::pi * stretch[h] * cycles + phases[h]);
         tone.samples[i] = toneSample(play.peak * v / sum);
         cycles += hz / rate;
     }

@@ -14,13 +14,14 @@
 
 namespace corvale::testing {
 
-inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0, double spanCents = 40.0,
-                             int refinePoints = 81)
+inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0,
+                             double spanCents = 40.0, int refinePoints = 81)
 {
     const std::size_t n = x.size();
     std::vector<double> windowed(n);
     for (std::size_t i = 0; i < n; ++i)
-        windowed[i] = x[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1)));
+        windowed[i] = x[i]
+            * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1)));
     auto magnitude = [&](double hz) {
         const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * hz / rate);
         std::complex<double> turn = 1.0, sum = 0.0;

@@ -18,8 +18,8 @@ inline std::int16_t toSample(double value)
 }
 
 // amplitude * sin(2 pi f i / rate), rounded to the nearest integer.
-inline std::vector<std::int16_t> sine(double frequencyHz, double amplitude = 8000.0,
-                                      std::size_t count = 4410, double rate = 44100.0)
+inline std::vector<std::int16_t> sine(double frequencyHz, double amplitude = 8000.0, std::size_t count = 4410,
+                                      double rate = 44100.0)
 {
     std::vector<std::int16_t> block(count);
     for (std::size_t i = 0; i < count; ++i)

@@ -1,13 +1,13 @@
 // Capture against a real PulseAudio server that the test suite starts privately: a null sink and
 // a 330 Hz sine source at half of full scale (PULSE_SERVER names it).
 
+#include "Backends.h"
 #include "BlockAnalyzer.h"
 #include "CaptureSwitch.h"
 #include "DetectPitch.h"
 #include "EventLoop.h"
 #include "FakeMidiOut.h"
 #include "FakeSettingsStore.h"
-#include "Backends.h"
 #include "PulseConnection.h"
 #include "PulseRecorder.h"
 #include "SilentServer.h"
@@ -17,12 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QStatusBar>
-#include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -325,7 +325,10 @@ protected:
         setenv("PULSE_SERVER", previous.c_str(), 1);
     }
     // Every process of the server: PipeWire's daemon, session manager and pulse server alike.
-    void signalServer(const std::string& signal) { std::system(("kill -" + signal + " $(cat " + dir + "/server-pids)").c_str()); }
+    void signalServer(const std::string& signal)
+    {
+        std::system(("kill -" + signal + " $(cat " + dir + "/server-pids)").c_str());
+    }
     void killServer() { signalServer("9"); }
     void stopServer() { std::system(("bash " CORVALE_PULSE_SCRIPT " stop " + dir).c_str()); }
     void startServer() { ASSERT_EQ(std::system(("bash " CORVALE_PULSE_SCRIPT " start " + dir).c_str()), 0); }
@@ -460,7 +463,8 @@ TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
 {
     RealWindow w;
     ASSERT_EQ(w.window->DeviceCombo->count(), 4);
-    const std::string usbModule = loadModule("module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
+    const std::string usbModule = loadModule(
+        "module-null-sink sink_name=usb_sink sink_properties=device.description=USBCard");
     ASSERT_FALSE(usbModule.empty());
     ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->count() == 5; }, 5000));
     const int usb = w.window->DeviceCombo->findText("Monitor of USBCard");
@@ -472,7 +476,8 @@ TEST_F(DyingServer, TheListsFollowADeviceThatComesAndGoes)
     pactl("unload-module " + usbModule); // the card is pulled out
     ASSERT_TRUE(runEventsUntil([&] { return w.window->DeviceCombo->findText("Monitor of USBCard") < 0; }, 5000));
     EXPECT_EQ(w.window->DeviceCombo->currentText(), "Default");
-    EXPECT_TRUE(w.window->sbStatusBar->currentMessage().contains("USBCard")) << w.window->sbStatusBar->currentMessage().toStdString();
+    EXPECT_TRUE(w.window->sbStatusBar->currentMessage().contains("USBCard"))
+        << w.window->sbStatusBar->currentMessage().toStdString();
     // Switching off and on again works on the device now chosen.
     w.window->Command1->click();
     w.window->Command1->click();
@@ -493,7 +498,8 @@ TEST_F(DyingServer, AStalledServerIsNoticedAndListeningRecovers)
     ASSERT_TRUE(w.window->RecordOn()) << w.messages.join("; ").toStdString();
     ASSERT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > 2; }, 5000));
     signalServer("STOP");
-    EXPECT_TRUE(runEventsUntil([&] { return w.window->sbStatusBar->currentMessage().startsWith("No sound has arrived"); }, 8000));
+    EXPECT_TRUE(runEventsUntil(
+        [&] { return w.window->sbStatusBar->currentMessage().startsWith("No sound has arrived"); }, 8000));
     signalServer("CONT");
     const int counted = w.window->blockAnalyzer()->BlockCount();
     EXPECT_TRUE(runEventsUntil([&] { return w.window->blockAnalyzer()->BlockCount() > counted + 2; }, 8000));

@@ -192,8 +192,9 @@ TEST_F(RestartedServer, WithoutAServerAPressSaysSoAndTheTonesSoundOnceItCame)
     QTest::mousePress(window->Options[0], Qt::LeftButton);
     QTest::mouseRelease(window->Options[0], Qt::LeftButton);
     // The server's socket is not there: the reason is the system's, not a leftover of the attempt.
-    EXPECT_EQ(window->sbStatusBar->currentMessage(),
-              QStringLiteral("The reference tones cannot sound: the sound server cannot be reached (Connection refused)."));
+    EXPECT_EQ(
+        window->sbStatusBar->currentMessage(),
+        QStringLiteral("The reference tones cannot sound: the sound server cannot be reached (Connection refused)."));
     start();
     EXPECT_GE(holdUntilHeard(*window, 0, "E2"), 5);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
@@ -259,8 +260,7 @@ TEST(TuningSystem, AtFourThirtyTwoTheLowStringSoundsWhereTheMeterReadsZero)
     EXPECT_NEAR(1200.0 * std::log2(median / expected), 0.0, 0.3) << median << " Hz for " << expected << " Hz";
 }
 
-INSTANTIATE_TEST_SUITE_P(Strings, Tones,
-                         ::testing::Values(ToneCase{"LowE", 0, "E2"}, ToneCase{"HighE", 5, "E4"}),
+INSTANTIATE_TEST_SUITE_P(Strings, Tones, ::testing::Values(ToneCase{"LowE", 0, "E2"}, ToneCase{"HighE", 5, "E4"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -19,8 +19,9 @@ class AnalyzeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("corvale-analyze-" + std::to_string(::getpid()) + "-"
-                                           + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path()
+            / ("corvale-analyze-" + std::to_string(::getpid()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -71,8 +72,8 @@ TEST_F(AnalyzeCommandTest, PrintsOneLinePerBlockIncludingAShortLastOne)
 
     ASSERT_EQ(run({path}), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(outputLines(), (std::vector<std::string>{"block,gate,frequency", "1,1,327.88104", "2,0,0",
-                                                       "3,1,327.88104", "4,1,0"}));
+    EXPECT_EQ(outputLines(),
+              (std::vector<std::string>{"block,gate,frequency", "1,1,327.88104", "2,0,0", "3,1,327.88104", "4,1,0"}));
 }
 
 TEST_F(AnalyzeCommandTest, OptionsSetTheNoiseLevelAndBlockSize)
@@ -146,7 +147,8 @@ protected:
 
 TEST_F(AnalyzeCommandTest, AnOutputThatCannotBeWrittenIsExitStatus2)
 {
-    const std::string path = writeSound("tone.wav", testing::sine(329.63, 8000.0, 4410 * 3), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string path = writeSound("tone.wav", testing::sine(329.63, 8000.0, 4410 * 3),
+                                        SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     FailingBuffer failing;
     std::ostream broken(&failing);
     EXPECT_EQ(RunAnalyzeCommand({path}, broken, err), 2);
@@ -240,16 +242,15 @@ TEST_P(BadCommandLines, PrintTheUsageAndExitStatus2)
     EXPECT_NE(err.str().find("usage: corvale-analyze"), std::string::npos) << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, BadCommandLines,
-    ::testing::Values(BadOptions{"NoFile", {}}, BadOptions{"TwoFiles", {"a.wav", "b.wav"}},
-                      BadOptions{"UnknownOption", {"--loud", "a.wav"}},
-                      BadOptions{"MissingValue", {"a.wav", "--noise-level"}},
-                      BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
-                      BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
-                      BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
-                      BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, BadCommandLines,
+                         ::testing::Values(BadOptions{"NoFile", {}}, BadOptions{"TwoFiles", {"a.wav", "b.wav"}},
+                                           BadOptions{"UnknownOption", {"--loud", "a.wav"}},
+                                           BadOptions{"MissingValue", {"a.wav", "--noise-level"}},
+                                           BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
+                                           BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
+                                           BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
+                                           BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

@@ -89,8 +89,7 @@ std::vector<std::int16_t> loudOnlyLate()
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SkippedBlocks,
-    ::testing::Values(SkippedCase{"FailedFetch", {}, false},
-                      SkippedCase{"OneSample", {30000}, false},
+    ::testing::Values(SkippedCase{"FailedFetch", {}, false}, SkippedCase{"OneSample", {30000}, false},
                       SkippedCase{"Quiet", testing::sine(329.63, 400.0), false},
                       SkippedCase{"LoudOnlyAfterTheFirstQuarter", loudOnlyLate(), false},
                       // Gated, but too short for the estimator's two windows.

@@ -42,8 +42,9 @@ TEST_F(CaptureSwitchTest, SwitchingOnSetsEveryIndicatorInOrder)
 {
     capture.ToggleCapture();
     EXPECT_TRUE(capture.RecordOn());
-    EXPECT_EQ(trace.calls, (std::vector<std::string>{"REC.StartRecord", "Command1=ON", "panel1=ON", "mnuOn=set",
-                                                     "mnuOff=cleared", "stat_label=Recording", "colour=192,0,0"}));
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"REC.StartRecord", "Command1=ON", "panel1=ON", "mnuOn=set", "mnuOff=cleared",
+                                        "stat_label=Recording", "colour=192,0,0"}));
 }
 
 TEST_F(CaptureSwitchTest, SwitchingOffSetsEveryIndicatorInOrderAndEmptiesTheBar)
@@ -52,8 +53,9 @@ TEST_F(CaptureSwitchTest, SwitchingOffSetsEveryIndicatorInOrderAndEmptiesTheBar)
     trace.calls.clear();
     capture.ToggleCapture();
     EXPECT_FALSE(capture.RecordOn());
-    EXPECT_EQ(trace.calls, (std::vector<std::string>{"REC.StopRecord", "Command1=OFF", "panel1=OFF", "mnuOn=cleared",
-                                                     "mnuOff=set", "stat_label=", "colour=0,0,0", "level=0"}));
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"REC.StopRecord", "Command1=OFF", "panel1=OFF", "mnuOn=cleared", "mnuOff=set",
+                                        "stat_label=", "colour=0,0,0", "level=0"}));
 }
 
 TEST_F(CaptureSwitchTest, AFailedStartShowsTheReasonAndChangesNoIndicator)
@@ -62,15 +64,17 @@ TEST_F(CaptureSwitchTest, AFailedStartShowsTheReasonAndChangesNoIndicator)
     recorder.error = "the source vanished";
     capture.ToggleCapture();
     EXPECT_FALSE(capture.RecordOn());
-    EXPECT_EQ(trace.calls, (std::vector<std::string>{"REC.StartRecord",
-                                                     "message=Listening could not be started: the source vanished"}));
+    EXPECT_EQ(
+        trace.calls,
+        (std::vector<std::string>{"REC.StartRecord", "message=Listening could not be started: the source vanished"}));
 }
 
 TEST_F(CaptureSwitchTest, ConfiguresTheRecorderInOrder)
 {
     capture.ConfigureRecorder();
-    EXPECT_EQ(trace.calls, (std::vector<std::string>{"REC.SetFormat(44100,1)", "REC.BlockSizeForTime(100)",
-                                                     "REC.SetBlockSize(4410)", "panel1=OFF", "REC.SetTimerInterval(50)"}));
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"REC.SetFormat(44100,1)", "REC.BlockSizeForTime(100)", "REC.SetBlockSize(4410)",
+                                        "panel1=OFF", "REC.SetTimerInterval(50)"}));
 }
 
 struct LevelCase {
@@ -88,8 +92,9 @@ TEST_P(LevelBar, FollowsTheRightLevelClampedToTheScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelBar,
-                         ::testing::Values(LevelCase{"Zero", 0, 0}, LevelCase{"Half", 50, 50}, LevelCase{"Full", 100, 100},
-                                           LevelCase{"AboveScale", 250, 100}, LevelCase{"Negative", -4, 0}),
+                         ::testing::Values(LevelCase{"Zero", 0, 0}, LevelCase{"Half", 50, 50},
+                                           LevelCase{"Full", 100, 100}, LevelCase{"AboveScale", 250, 100},
+                                           LevelCase{"Negative", -4, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CaptureSwitchTest, LevelReportsMoveTheBarAfterSwitchingOff)
@@ -119,7 +124,8 @@ TEST_F(CaptureSwitchTest, ALostCaptureGoesBackToOffAndSaysSoOnce)
     capture.CaptureLost("the sound server went away");
     capture.CaptureLost("the sound server went away");
     EXPECT_FALSE(capture.RecordOn());
-    EXPECT_EQ(trace.only("message="), std::vector<std::string>{"message=Listening stopped: the sound server went away"});
+    EXPECT_EQ(trace.only("message="),
+              std::vector<std::string>{"message=Listening stopped: the sound server went away"});
     EXPECT_EQ(trace.only("Command1="), std::vector<std::string>{"Command1=OFF"});
 }
 

@@ -75,18 +75,18 @@ std::vector<std::int16_t> secondHalfNonPositive()
     return block;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, NoPitch,
-    ::testing::Values(
-        // 40 Hz: one period (1102.5 samples) does not fit evenly into the two halves.
-        NoPitchCase{"LevelBalanceFailsAt40Hz", testing::sine(40.0), false},
-        NoPitchCase{"NoDipAt30Hz", testing::sine(30.0), true},
-        NoPitchCase{"Silence", std::vector<std::int16_t>(4410, 0), false},
-        // Equal positive samples pass the balance, but every table value is 0.
-        NoPitchCase{"ConstantPositive", std::vector<std::int16_t>(4410, 1234), true},
-        NoPitchCase{"SecondHalfNonPositive", secondHalfNonPositive(), false},
-        NoPitchCase{"ShorterThanTwoWindows", testing::sine(330.0, 8000.0, 2 * kWindowLength), false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blocks, NoPitch,
+                         ::testing::Values(
+                             // 40 Hz: one period (1102.5 samples) does not fit evenly into the two halves.
+                             NoPitchCase{"LevelBalanceFailsAt40Hz", testing::sine(40.0), false},
+                             NoPitchCase{"NoDipAt30Hz", testing::sine(30.0), true},
+                             NoPitchCase{"Silence", std::vector<std::int16_t>(4410, 0), false},
+                             // Equal positive samples pass the balance, but every table value is 0.
+                             NoPitchCase{"ConstantPositive", std::vector<std::int16_t>(4410, 1234), true},
+                             NoPitchCase{"SecondHalfNonPositive", secondHalfNonPositive(), false},
+                             NoPitchCase{"ShorterThanTwoWindows", testing::sine(330.0, 8000.0, 2 * kWindowLength),
+                                         false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DetectPitch, ExactlyTwoWindowsPlusOneIsEnough)
 {
@@ -116,13 +116,12 @@ TEST_P(LevelBalance, UsesStrictBounds)
     EXPECT_EQ(LevelBalanced(GetParam().block, 2), GetParam().balanced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallWindow, LevelBalance,
-    ::testing::Values(BalanceCase{"A1EqualToHighFails", {3, 3, 0, 2, 2}, false},
-                      BalanceCase{"A1EqualToLowFails", {2, 0, -7, 2, 2}, false},
-                      BalanceCase{"A1JustInsidePasses", {5, 0, 0, 1, 3}, true},
-                      BalanceCase{"NegativeSamplesAreSkipped", {-9, 4, 1, -3, 4}, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(SmallWindow, LevelBalance,
+                         ::testing::Values(BalanceCase{"A1EqualToHighFails", {3, 3, 0, 2, 2}, false},
+                                           BalanceCase{"A1EqualToLowFails", {2, 0, -7, 2, 2}, false},
+                                           BalanceCase{"A1JustInsidePasses", {5, 0, 0, 1, 3}, true},
+                                           BalanceCase{"NegativeSamplesAreSkipped", {-9, 4, 1, -3, 4}, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The scans on hand-made tables (M = 100, so the thresholds are 10, 20, 30 and 40).
 struct TableCase {

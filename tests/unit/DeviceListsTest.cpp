@@ -59,12 +59,28 @@ TEST_P(Fill, ListsTheUsableDevicesAndTheInputsOfThePreselectedOne)
 INSTANTIATE_TEST_SUITE_P(
     Devices, Fill,
     ::testing::Values(
-        FillCase{"AllUsable", {{"Default", true, {"Mic", "Current"}}, {"USB", true, {"Line", "Current"}}, {"HDMI", true, {"Current"}}},
-                 1, {"Default", "USB", "HDMI"}, {0, 1, 2}, 1, {"Line", "Current"}},
-        FillCase{"DefaultBeyondTheLastEntry", {{"Default", true, {"Current"}}, {"USB", true, {"A", "B", "Current"}}},
-                 7, {"Default", "USB"}, {0, 1}, 1, {"A", "B", "Current"}},
-        FillCase{"OneLeftOut", {{"Default", true, {"Current"}}, {"Broken", false, {}}, {"USB", true, {"Line", "Current"}}},
-                 1, {"Default", "USB"}, {0, 2}, 1, {"Line", "Current"}},
+        FillCase{
+            "AllUsable",
+            {{"Default", true, {"Mic", "Current"}}, {"USB", true, {"Line", "Current"}}, {"HDMI", true, {"Current"}}},
+            1,
+            {"Default", "USB", "HDMI"},
+            {0, 1, 2},
+            1,
+            {"Line", "Current"}},
+        FillCase{"DefaultBeyondTheLastEntry",
+                 {{"Default", true, {"Current"}}, {"USB", true, {"A", "B", "Current"}}},
+                 7,
+                 {"Default", "USB"},
+                 {0, 1},
+                 1,
+                 {"A", "B", "Current"}},
+        FillCase{"OneLeftOut",
+                 {{"Default", true, {"Current"}}, {"Broken", false, {}}, {"USB", true, {"Line", "Current"}}},
+                 1,
+                 {"Default", "USB"},
+                 {0, 2},
+                 1,
+                 {"Line", "Current"}},
         FillCase{"NoneUsable", {{"A", false, {}}, {"B", false, {}}}, 0, {}, {}, -1, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -86,7 +102,8 @@ class Choices : public ::testing::Test {
 protected:
     Choices()
     {
-        recorder.devices = {{"Default", true, {"Current"}}, {"Broken", false, {}}, {"USB", true, {"Mic", "Line", "Current"}}};
+        recorder.devices = {
+            {"Default", true, {"Current"}}, {"Broken", false, {}}, {"USB", true, {"Mic", "Line", "Current"}}};
         lists.FillDeviceList();
         trace.calls.clear();
     }
@@ -112,7 +129,8 @@ TEST_F(Choices, AnInputChoiceReleasesTheCurrentInputBeforeActivatingTheNew)
     lists.SelectDeviceEntry(1);
     trace.calls.clear();
     lists.SelectInputEntry(1);
-    EXPECT_EQ(trace.calls, (std::vector<std::string>{"REC.InputActive(false)", "REC.SelectInput(1)", "REC.InputActive(true)"}));
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"REC.InputActive(false)", "REC.SelectInput(1)", "REC.InputActive(true)"}));
     EXPECT_EQ(recorder.activeInput, 1);
 }
 
@@ -125,12 +143,12 @@ TEST_F(Choices, SelectingTheSelectedEntryAgainDoesNothing)
 
 struct RefreshCase {
     const char* name;
-    int chooseEntry;                 // chosen before the change (-1: the list was never filled)
-    std::vector<Device> after;       // the devices once they changed
+    int chooseEntry; // chosen before the change (-1: the list was never filled)
+    std::vector<Device> after; // the devices once they changed
     DeviceLists::Refresh outcome;
     std::vector<std::string> deviceItems;
     int selectedDevice;
-    std::int16_t currentDevice;      // the recorder's current device afterwards
+    std::int16_t currentDevice; // the recorder's current device afterwards
     std::vector<std::string> inputItems;
 };
 
@@ -165,17 +183,35 @@ TEST_P(Refreshes, KeepTheChosenDeviceWhereItStillExists)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, Refreshes,
-    ::testing::Values(
-        RefreshCase{"AnotherDeviceCame", 1,
-                    {{"Default", true, {"Current"}}, {"Webcam", true, {"Current"}}, {"USB", true, {"Mic", "Current"}},
-                     {"Line", true, {"Current"}}},
-                    DeviceLists::Refresh::Kept, {"Default", "Webcam", "USB", "Line"}, 2, 2, {}},
-        RefreshCase{"TheChosenDeviceWent", 1, {{"Default", true, {"Current"}}, {"Line", true, {"Current"}}},
-                    DeviceLists::Refresh::DeviceGone, {"Default", "Line"}, 0, 0, {"Current"}},
-        RefreshCase{"TheServerWent", 2, {{"Default", true, {}}}, DeviceLists::Refresh::NoDevices, {}, -1, 2, {}},
-        RefreshCase{"TheServerCameAfterTheStart", -1,
-                    {{"Default", true, {"Current"}}, {"USB", true, {"Mic", "Current"}}},
-                    DeviceLists::Refresh::Filled, {"Default", "USB"}, 0, 0, {"Current"}}),
+    ::testing::Values(RefreshCase{"AnotherDeviceCame",
+                                  1,
+                                  {{"Default", true, {"Current"}},
+                                   {"Webcam", true, {"Current"}},
+                                   {"USB", true, {"Mic", "Current"}},
+                                   {"Line", true, {"Current"}}},
+                                  DeviceLists::Refresh::Kept,
+                                  {"Default", "Webcam", "USB", "Line"},
+                                  2,
+                                  2,
+                                  {}},
+                      RefreshCase{"TheChosenDeviceWent",
+                                  1,
+                                  {{"Default", true, {"Current"}}, {"Line", true, {"Current"}}},
+                                  DeviceLists::Refresh::DeviceGone,
+                                  {"Default", "Line"},
+                                  0,
+                                  0,
+                                  {"Current"}},
+                      RefreshCase{
+                          "TheServerWent", 2, {{"Default", true, {}}}, DeviceLists::Refresh::NoDevices, {}, -1, 2, {}},
+                      RefreshCase{"TheServerCameAfterTheStart",
+                                  -1,
+                                  {{"Default", true, {"Current"}}, {"USB", true, {"Mic", "Current"}}},
+                                  DeviceLists::Refresh::Filled,
+                                  {"Default", "USB"},
+                                  0,
+                                  0,
+                                  {"Current"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

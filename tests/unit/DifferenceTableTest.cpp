@@ -120,7 +120,8 @@ TEST_P(EachKernel, SumsTheMinimaExactly)
         SCOPED_TRACE(block.name);
         for (const std::int32_t N : {kWindowLength, 37, 1}) {
             const std::size_t used = 2 * static_cast<std::size_t>(N) + 1;
-            std::vector<std::int16_t> x(block.samples.begin(), block.samples.begin() + static_cast<std::ptrdiff_t>(used));
+            std::vector<std::int16_t> x(block.samples.begin(),
+                                        block.samples.begin() + static_cast<std::ptrdiff_t>(used));
             std::vector<std::int32_t> expected(static_cast<std::size_t>(N) + 1);
             for (std::int32_t j = 0; j <= N; ++j) {
                 for (std::int32_t b = 0; b <= N; ++b)
@@ -135,20 +136,16 @@ TEST_P(EachKernel, SumsTheMinimaExactly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(X86, EachKernel,
-                         ::testing::Values(KernelCase{"Sse2", [] { return __builtin_cpu_supports("sse2") > 0; },
-                                                      detail::MinSumsSse2},
-                                           KernelCase{"Avx2", [] { return __builtin_cpu_supports("avx2") > 0; },
-                                                      detail::MinSumsAvx2},
-                                           KernelCase{"Avx512bw", [] { return __builtin_cpu_supports("avx512bw") > 0; },
-                                                      detail::MinSumsAvx512},
-                                           KernelCase{"Avx512Vnni",
-                                                      [] {
-                                                          return __builtin_cpu_supports("avx512bw") > 0
-                                                              && __builtin_cpu_supports("avx512vnni") > 0;
-                                                      },
-                                                      detail::MinSumsAvx512Vnni}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    X86, EachKernel,
+    ::testing::Values(
+        KernelCase{"Sse2", [] { return __builtin_cpu_supports("sse2") > 0; }, detail::MinSumsSse2},
+        KernelCase{"Avx2", [] { return __builtin_cpu_supports("avx2") > 0; }, detail::MinSumsAvx2},
+        KernelCase{"Avx512bw", [] { return __builtin_cpu_supports("avx512bw") > 0; }, detail::MinSumsAvx512},
+        KernelCase{"Avx512Vnni",
+                   [] { return __builtin_cpu_supports("avx512bw") > 0 && __builtin_cpu_supports("avx512vnni") > 0; },
+                   detail::MinSumsAvx512Vnni}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SquaresCase {
     const char* name;
@@ -205,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(X86, EachSquaresKernel,
                                                        detail::SquaredDifferencesSse2},
                                            SquaresCase{"Avx2", [] { return __builtin_cpu_supports("avx2") > 0; },
                                                        detail::SquaredDifferencesAvx2},
-                                           SquaresCase{"Avx512bw", [] { return __builtin_cpu_supports("avx512bw") > 0; },
+                                           SquaresCase{"Avx512bw",
+                                                       [] { return __builtin_cpu_supports("avx512bw") > 0; },
                                                        detail::SquaredDifferencesAvx512}),
                          [](const auto& row) { return std::string(row.param.name); });
 #endif

@@ -90,7 +90,9 @@ TEST(FinePitchStage, FollowsTheScheduleFromEachStrike)
     const auto first = run(stage, sine, 20 * kStep);
     EXPECT_FLOAT_EQ(stage.centsNow(), -2.0f);
     const auto later = run(stage, sine, 20 * kStep);
-    EXPECT_NEAR(centsBetween(testing::spectralPeakHz(std::span<const std::int16_t>(first).subspan(kStep), 330.0), 330.0), 3.0, 0.02);
+    EXPECT_NEAR(
+        centsBetween(testing::spectralPeakHz(std::span<const std::int16_t>(first).subspan(kStep), 330.0), 330.0), 3.0,
+        0.02);
     EXPECT_NEAR(centsBetween(testing::spectralPeakHz(later, 330.0), 330.0), -2.0, 0.02);
     stage.strike(schedule);
     EXPECT_FLOAT_EQ(stage.centsNow(), 3.0f);

@@ -15,10 +15,10 @@
 namespace corvale {
 namespace {
 
-using testing::StringPlay;
-using testing::StringTone;
 using testing::centsBetween;
 using testing::equalTemperedHz;
+using testing::StringPlay;
+using testing::StringTone;
 
 constexpr std::size_t kBlock = 4410;
 
@@ -72,7 +72,8 @@ class Strings : public ::testing::TestWithParam<StringCase> {};
 TEST_P(Strings, ReadPartialOneWithinHalfACent)
 {
     const StringCase c = GetParam();
-    const StringTone tone = testing::stringTone(equalTemperedHz(c.midiNote, 7.6), 1.5, 11u + static_cast<std::uint32_t>(c.midiNote),
+    const StringTone tone = testing::stringTone(equalTemperedHz(c.midiNote, 7.6), 1.5,
+                                                11u + static_cast<std::uint32_t>(c.midiNote),
                                                 {.inharmonicity = c.inharmonicity});
     const Errors e = measureBlocks(tone, c.seedCents);
     EXPECT_EQ(e.measured, e.blocks);
@@ -111,17 +112,19 @@ TEST_P(Playing, ReadsEachBlocksMeanPitch)
 
 INSTANTIATE_TEST_SUITE_P(
     Hand, Playing,
-    ::testing::Values(PlayCase{"VibratoA2", 45, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
-                      PlayCase{"VibratoG3", 55, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
-                      PlayCase{"VibratoE4", 64, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
-                      PlayCase{"PegTurnedE2", 40, {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .startCents = -30.0}, 0.1},
-                      PlayCase{"PegTurnedDownB3", 59, {.glideCentsPerSecond = -15.0, .startCents = 20.0}, 0.1}),
+    ::testing::Values(
+        PlayCase{"VibratoA2", 45, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
+        PlayCase{"VibratoG3", 55, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
+        PlayCase{"VibratoE4", 64, {.inharmonicity = 1e-4, .vibratoCents = 10.0}, 1.0},
+        PlayCase{"PegTurnedE2", 40, {.inharmonicity = 1e-4, .glideCentsPerSecond = 15.0, .startCents = -30.0}, 0.1},
+        PlayCase{"PegTurnedDownB3", 59, {.glideCentsPerSecond = -15.0, .startCents = 20.0}, 0.1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FundamentalTracker, ReadsItsStringWhileAnotherRings)
 {
     StringTone low = testing::stringTone(equalTemperedHz(40, -4.0), 1.5, 3u, {.inharmonicity = 2e-4});
-    const StringTone high = testing::stringTone(equalTemperedHz(59, 6.0), 1.5, 4u, {.inharmonicity = 2e-4, .peak = 6000.0});
+    const StringTone high = testing::stringTone(equalTemperedHz(59, 6.0), 1.5, 4u,
+                                                {.inharmonicity = 2e-4, .peak = 6000.0});
     for (std::size_t i = 0; i < low.samples.size(); ++i)
         low.samples[i] = testing::toneSample(static_cast<double>(low.samples[i]) + high.samples[i]);
     const Errors e = measureBlocks(low, 4.0);
@@ -182,7 +185,8 @@ class Sources : public ::testing::TestWithParam<SourceCase> {};
 TEST_P(Sources, NameWhereTheReadingCameFrom)
 {
     const SourceCase c = GetParam();
-    const StringTone tone = testing::stringTone(equalTemperedHz(45, 3.0), 0.6, 9u, {.fundamentalGainDb = c.fundamentalGainDb});
+    const StringTone tone = testing::stringTone(equalTemperedHz(45, 3.0), 0.6, 9u,
+                                                {.fundamentalGainDb = c.fundamentalGainDb});
     testing::FakeSampleSource source;
     testing::FakeMeter meter;
     BlockAnalyzer analyzer(source, meter, {});

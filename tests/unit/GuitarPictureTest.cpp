@@ -74,7 +74,8 @@ TEST(GuitarPicture, HasTheDesignedPixelSize)
     const std::string svg = readFile(CORVALE_PICTURES_DIR "/guitar.svg");
     EXPECT_NE(svg.find(R"(width="863" height="362")"), std::string::npos);
     for (const char* arrow : {"/up_arrow.svg", "/down_arrow.svg"})
-        EXPECT_NE(readFile(std::string(CORVALE_PICTURES_DIR) + arrow).find(R"(width="49" height="58")"), std::string::npos);
+        EXPECT_NE(readFile(std::string(CORVALE_PICTURES_DIR) + arrow).find(R"(width="49" height="58")"),
+                  std::string::npos);
     EXPECT_NE(readFile(CORVALE_PICTURES_DIR "/icon.svg").find(R"(width="32" height="32")"), std::string::npos);
 }
 

@@ -33,8 +33,8 @@ std::string caseName(const ToneCase& c)
 std::vector<ToneCase> toneCases()
 {
     std::vector<ToneCase> cases;
-    for (const ToneKind kind : {ToneKind::Sine, ToneKind::Plucked, ToneKind::KarplusStrong,
-                                ToneKind::WeakFundamental, ToneKind::WeakOddPartials}) {
+    for (const ToneKind kind : {ToneKind::Sine, ToneKind::Plucked, ToneKind::KarplusStrong, ToneKind::WeakFundamental,
+                                ToneKind::WeakOddPartials}) {
         // The Karplus-Strong loop's all-pass makes its partials slightly inharmonic, as on a real
         // string, so a block may read a little off its fundamental.
         const double bound = kind == ToneKind::KarplusStrong ? 0.3 : 0.1;
@@ -64,8 +64,8 @@ TEST_P(ToneReadings, AreWithinATenthOfACentAndNeverAnOctaveOff)
         if (estimator <= 0.0f)
             continue;
         const double error = testing::centsBetween(reading.refinedHz, tone.fundamentalHz);
-        EXPECT_LE(std::abs(error), c.blockBoundCents) << "block at sample " << at << ": " << reading.refinedHz
-                                                       << " Hz against " << tone.fundamentalHz;
+        EXPECT_LE(std::abs(error), c.blockBoundCents)
+            << "block at sample " << at << ": " << reading.refinedHz << " Hz against " << tone.fundamentalHz;
         sum += error;
         ++readings;
     }

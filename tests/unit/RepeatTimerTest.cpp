@@ -27,14 +27,14 @@ TEST_P(Parse, RoundsHalfToEvenAndRejectsNonNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Parse,
-    ::testing::Values(ParseCase{"Whole", "5", 5.0}, ParseCase{"Blanks", "  12 ", 12.0}, ParseCase{"HalfDown", "2.5", 2.0},
-                      ParseCase{"HalfUp", "1.5", 2.0}, ParseCase{"HalfToZero", "0.5", 0.0},
-                      ParseCase{"HalfTo32", "31.5", 32.0}, ParseCase{"LeadingPoint", ".5", 0.0},
-                      ParseCase{"Negative", "-3", -3.0}, ParseCase{"Plus", "+7", 7.0},
-                      ParseCase{"Huge", "100000", 100000.0}, ParseCase{"Empty", "", std::nullopt},
-                      ParseCase{"Word", "five", std::nullopt}, ParseCase{"Exponent", "1e1", std::nullopt},
-                      ParseCase{"TwoPoints", "1.2.3", std::nullopt}, ParseCase{"SignAlone", "-", std::nullopt},
-                      ParseCase{"Hex", "0x10", std::nullopt}),
+    ::testing::Values(ParseCase{"Whole", "5", 5.0}, ParseCase{"Blanks", "  12 ", 12.0},
+                      ParseCase{"HalfDown", "2.5", 2.0}, ParseCase{"HalfUp", "1.5", 2.0},
+                      ParseCase{"HalfToZero", "0.5", 0.0}, ParseCase{"HalfTo32", "31.5", 32.0},
+                      ParseCase{"LeadingPoint", ".5", 0.0}, ParseCase{"Negative", "-3", -3.0},
+                      ParseCase{"Plus", "+7", 7.0}, ParseCase{"Huge", "100000", 100000.0},
+                      ParseCase{"Empty", "", std::nullopt}, ParseCase{"Word", "five", std::nullopt},
+                      ParseCase{"Exponent", "1e1", std::nullopt}, ParseCase{"TwoPoints", "1.2.3", std::nullopt},
+                      ParseCase{"SignAlone", "-", std::nullopt}, ParseCase{"Hex", "0x10", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Parse, AcceptsTheLocaleDecimalSeparator)
@@ -120,14 +120,15 @@ TEST_P(Clicks, StartWithAValidNumberAndRejectTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Clicks,
-    ::testing::Values(ClickCase{"ThirtyOne", "31", true, 31000}, ClickCase{"One", "1", true, 1000},
-                      ClickCase{"TwoAndAHalf", "2.5", true, 2000}, ClickCase{"ThirtyTwo", "32", false, 0},
-                      ClickCase{"Zero", "0", false, 0}, ClickCase{"MinusThree", "-3", false, 0},
-                      ClickCase{"HundredThousand", "100000", false, 0}, ClickCase{"Half", "0.5", false, 0},
-                      ClickCase{"Text", "soon", false, 0}, ClickCase{"Empty", "", false, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Clicks,
+                         ::testing::Values(ClickCase{"ThirtyOne", "31", true, 31000}, ClickCase{"One", "1", true, 1000},
+                                           ClickCase{"TwoAndAHalf", "2.5", true, 2000},
+                                           ClickCase{"ThirtyTwo", "32", false, 0}, ClickCase{"Zero", "0", false, 0},
+                                           ClickCase{"MinusThree", "-3", false, 0},
+                                           ClickCase{"HundredThousand", "100000", false, 0},
+                                           ClickCase{"Half", "0.5", false, 0}, ClickCase{"Text", "soon", false, 0},
+                                           ClickCase{"Empty", "", false, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RepeatTimerTest, ASecondClickStopsWithoutAnotherNote)
 {

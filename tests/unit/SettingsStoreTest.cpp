@@ -33,15 +33,13 @@ TEST_P(ToSingle, FollowsTheLocale)
               GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ToSingle,
-                         ::testing::Values(SingleCase{"Whole", "C", "11550", 11550.0f},
-                                           SingleCase{"Negative", "C", "-120", -120.0f},
-                                           SingleCase{"Point", "C", "12.5", 12.5f},
-                                           SingleCase{"GermanComma", "de_DE", "12,5", 12.5f},
-                                           SingleCase{"Word", "C", "wide", std::nullopt},
-                                           SingleCase{"Empty", "C", "", std::nullopt},
-                                           SingleCase{"BeyondFloat", "C", "1e39", std::nullopt}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToSingle,
+    ::testing::Values(SingleCase{"Whole", "C", "11550", 11550.0f}, SingleCase{"Negative", "C", "-120", -120.0f},
+                      SingleCase{"Point", "C", "12.5", 12.5f}, SingleCase{"GermanComma", "de_DE", "12,5", 12.5f},
+                      SingleCase{"Word", "C", "wide", std::nullopt}, SingleCase{"Empty", "C", "", std::nullopt},
+                      SingleCase{"BeyondFloat", "C", "1e39", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct Int16Case {
     const char* name;
@@ -174,7 +172,7 @@ struct DamagedFile {
     QByteArray contents;
     const char* noiseFilterReads; // what the store hands back for Startup/noise_filter
     const char* mainLeftReads;
-    const char* reason;           // in the message to the user
+    const char* reason; // in the message to the user
 };
 
 QByteArray hugeButValid()
@@ -195,7 +193,8 @@ TEST_P(DamagedFiles, AreKeptAsideAndWhatCanBeReadIsUsed)
     writeFile(file(), c.contents);
     {
         QSettingsStore store(file());
-        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), QString::fromLatin1(c.noiseFilterReads));
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"),
+                  QString::fromLatin1(c.noiseFilterReads));
         EXPECT_EQ(store.ReadSetting("Corvale", "Settings", "MainLeft", "0"), QString::fromLatin1(c.mainLeftReads));
         const QString problem = store.LoadProblem();
         EXPECT_TRUE(problem.contains(file() + ".bad")) << problem.toStdString();
@@ -212,14 +211,15 @@ TEST_P(DamagedFiles, AreKeptAsideAndWhatCanBeReadIsUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFiles,
-    ::testing::Values(
-        DamagedFile{"OneMalformedLine", "[Startup\n[Settings]\nMainLeft=300\n[Startup]\nnoise_filter=1234\n", "1234",
-                    "300", "not in a readable format"},
-        DamagedFile{"ABadLineInsideASection", "[Startup]\nnoise_filter=700\nthis line is not a key\n[Settings]\nMainLeft=300\n",
-                    "700", "300", "not in a readable format"},
-        DamagedFile{"Garbage", QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 31), "500", "0",
-                    "not in a readable format"},
-        DamagedFile{"FarTooLarge", hugeButValid(), "500", "0", "far larger"}),
+    ::testing::Values(DamagedFile{"OneMalformedLine",
+                                  "[Startup\n[Settings]\nMainLeft=300\n[Startup]\nnoise_filter=1234\n", "1234", "300",
+                                  "not in a readable format"},
+                      DamagedFile{"ABadLineInsideASection",
+                                  "[Startup]\nnoise_filter=700\nthis line is not a key\n[Settings]\nMainLeft=300\n",
+                                  "700", "300", "not in a readable format"},
+                      DamagedFile{"Garbage", QByteArray("\x01\x02[[[\xff\xfe noise_filter=9 \x00\x00 garbage", 31),
+                                  "500", "0", "not in a readable format"},
+                      DamagedFile{"FarTooLarge", hugeButValid(), "500", "0", "far larger"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The same, through the store the program itself opens: $XDG_CONFIG_HOME/Corvale/Corvale.conf.
@@ -231,7 +231,8 @@ TEST_P(DamagedFiles, AreKeptAsideAlsoInTheUsersStore)
     {
         QSettingsStore store;
         ASSERT_EQ(store.Location(), file());
-        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"), QString::fromLatin1(c.noiseFilterReads));
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "noise_filter", "500"),
+                  QString::fromLatin1(c.noiseFilterReads));
         EXPECT_TRUE(store.LoadProblem().contains(QString::fromLatin1(c.reason))) << store.LoadProblem().toStdString();
         EXPECT_EQ(readAll(file() + ".bad"), c.contents);
         store.WriteSetting("Corvale", "Startup", "repeat_sec", "7");
@@ -266,7 +267,8 @@ TEST_F(QSettingsStoreTest, CopiesOfDamagedFilesAreBounded)
             const QString name = n == 1 ? file() + ".bad" : file() + ".bad." + QString::number(n);
             QFile copy(name);
             if (copy.open(QIODevice::ReadWrite))
-                copy.setFileTime(copy.fileTime(QFileDevice::FileModificationTime).addSecs(-10), QFileDevice::FileModificationTime);
+                copy.setFileTime(copy.fileTime(QFileDevice::FileModificationTime).addSecs(-10),
+                                 QFileDevice::FileModificationTime);
         }
         QSettingsStore store(file());
         EXPECT_FALSE(store.LoadProblem().isEmpty());
@@ -295,7 +297,8 @@ TEST_F(QSettingsStoreTest, ADamagedFileThatCannotBeReplacedIsLeftAlone)
         store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
         EXPECT_EQ(store.Flush(), QString());
     }
-    QFile::setPermissions(dir.filePath("Corvale"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("Corvale"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(file()), "[Startup\nnoise_filter=1\n");
 }
 
@@ -350,7 +353,8 @@ TEST_F(QSettingsStoreTest, AReadOnlyHomeSaysPermissionDenied)
     QSettingsStore store(dir.filePath("home/.config/Corvale/Corvale.conf"));
     store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
     EXPECT_EQ(store.Flush(), QStringLiteral("Permission denied"));
-    QFile::setPermissions(dir.filePath("home"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("home"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

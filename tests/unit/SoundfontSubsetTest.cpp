@@ -23,8 +23,10 @@ using Bytes = SoundfontBuilder::Bytes;
 
 std::string writeFile(const Bytes& bytes, const std::string& name)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("corvale-" + std::to_string(::getpid()) + "-" + name + ".sf2");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const auto path = std::filesystem::temp_directory_path()
+        / ("corvale-" + std::to_string(::getpid()) + "-" + name + ".sf2");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
 }
 
@@ -49,8 +51,8 @@ void PrintTo(const Damage& damage, std::ostream* out);
 struct Damage {
     const char* name;
     std::function<void(SoundfontBuilder&)> lists; // on the lists
-    std::function<void(Bytes&)> file;              // on the file's bytes
-    bool cuts;                                     // the subset is made
+    std::function<void(Bytes&)> file; // on the file's bytes
+    bool cuts; // the subset is made
 };
 
 class DamagedSoundfonts : public ::testing::TestWithParam<Damage> {};
@@ -82,7 +84,8 @@ TEST_P(DamagedSoundfonts, AreCutWithinTheFileOrRefused)
     MidiHandle handle = 0;
     const std::uint32_t opened = synth.midiOutOpen(&handle);
     if (opened == FluidSynthMidiOut::kNoError) {
-        synth.midiOutShortMsg(handle, MidiTones::PackShortMessage(MidiTones::kProgramChange, MidiTones::kGuitarProgram, 0));
+        synth.midiOutShortMsg(handle,
+                              MidiTones::PackShortMessage(MidiTones::kProgramChange, MidiTones::kGuitarProgram, 0));
         synth.midiOutShortMsg(handle, MidiTones::PackShortMessage(MidiTones::kNoteOn, 69, 100));
         const auto sound = synth.render(4410);
         if (cut) {
@@ -126,7 +129,7 @@ const Damage kDamages[] = {
          auto& inst = b.list("inst");
          SoundfontBuilder::Bytes extra(inst.begin(), inst.begin() + 22);
          inst.insert(inst.begin() + 22, extra.begin(), extra.end()); // a second instrument, bag 0
-         inst[22 + 20] = 1;                                         // ... then the first again at 0
+         inst[22 + 20] = 1; // ... then the first again at 0
          inst[44 + 20] = 0;
      },
      nullptr, false},
@@ -135,7 +138,7 @@ const Damage kDamages[] = {
          auto& inst = b.list("inst");
          SoundfontBuilder::Bytes twin(inst.begin(), inst.begin() + 22);
          inst.insert(inst.begin(), twin.begin(), twin.end()); // two instruments at bag 0: the first empty
-         b.list("pgen")[2] = 1;                                // the preset plays the second
+         b.list("pgen")[2] = 1; // the preset plays the second
      },
      nullptr, true},
     {"PresetPointingPastTheInstruments", [](SoundfontBuilder& b) { b.list("pgen")[2] = 7; }, nullptr, false},

@@ -115,15 +115,13 @@ TEST_P(Tunings, NameEachStringByItsNoteLowestFirst)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, Tunings,
-    ::testing::ValuesIn([] {
-        std::vector<const Tuning*> tunings;
-        for (const Tuning& tuning : Tuning::all())
-            tunings.push_back(&tuning);
-        return tunings;
-    }()),
-    [](const auto& row) { return std::string(row.param->key); });
+INSTANTIATE_TEST_SUITE_P(All, Tunings, ::testing::ValuesIn([] {
+                             std::vector<const Tuning*> tunings;
+                             for (const Tuning& tuning : Tuning::all())
+                                 tunings.push_back(&tuning);
+                             return tunings;
+                         }()),
+                         [](const auto& row) { return std::string(row.param->key); });
 
 TEST(Tuning, StandardIsTheDesignedOne)
 {
@@ -131,8 +129,9 @@ TEST(Tuning, StandardIsTheDesignedOne)
     EXPECT_STREQ(standard.key, "standard");
     EXPECT_EQ(standard.notes, (std::array<std::int16_t, 6>{40, 45, 50, 55, 59, 64}));
     // Its captions are the designed ones, to the letter.
-    const std::array<std::string, 6> designed = {"E (String #1 - Top String)", "A (String #2)", "D (String #3)",
-                                                 "G (String #4)", "B (String #5)", "E (String #6 - Bottom String)"};
+    const std::array<std::string, 6> designed = {
+        "E (String #1 - Top String)",   "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
+        "E (String #6 - Bottom String)"};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(standard.caption(i), designed[i]);
 }

@@ -41,11 +41,11 @@ void PrintTo(const Soundfont& soundfont, std::ostream* out)
 const Soundfont kDefaultSoundfont{"Default", CORVALE_SOUNDFONT};
 const Soundfont kFluidR3{"FluidR3", CORVALE_FLUIDR3_SOUNDFONT};
 
-#define SKIP_WITHOUT(soundfont)                                                                        \
-    do {                                                                                               \
-        if (!std::filesystem::exists((soundfont).path))                                                \
-            GTEST_SKIP() << (soundfont).path << " is not there (scripts/fetch-test-soundfonts.sh extracts it)"; \
-        RecordProperty("soundfont", std::filesystem::canonical((soundfont).path).string());          \
+#define SKIP_WITHOUT(soundfont)                                                                                        \
+    do {                                                                                                               \
+        if (!std::filesystem::exists((soundfont).path))                                                                \
+            GTEST_SKIP() << (soundfont).path << " is not there (scripts/fetch-test-soundfonts.sh extracts it)";        \
+        RecordProperty("soundfont", std::filesystem::canonical((soundfont).path).string());                            \
     } while (false)
 
 struct NoteCase {
@@ -284,7 +284,8 @@ TEST(SoundfontSubset, HoldsThePresetItsInstrumentsAndTheirSamples)
     unsigned char head[12];
     ASSERT_TRUE(subset.read(0, head, sizeof head));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 4), "RIFF");
-    EXPECT_EQ(std::uint64_t{head[4]} | std::uint64_t{head[5]} << 8 | std::uint64_t{head[6]} << 16 | std::uint64_t{head[7]} << 24,
+    EXPECT_EQ(std::uint64_t{head[4]} | std::uint64_t{head[5]} << 8 | std::uint64_t{head[6]} << 16
+                  | std::uint64_t{head[7]} << 24,
               subset.size() - 8);
     EXPECT_FALSE(subset.read(subset.size() - 2, head, 4));
 }

@@ -92,7 +92,8 @@ TEST_P(Zones, AreTheNearestKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(ToneCalibration, Zones,
-                         ::testing::Values(ZoneCase{"AFewCents", -32, -21, true}, ZoneCase{"AcrossHalfASemitone", -45, -55, false},
+                         ::testing::Values(ZoneCase{"AFewCents", -32, -21, true},
+                                           ZoneCase{"AcrossHalfASemitone", -45, -55, false},
                                            ZoneCase{"UpAcross", 49, 50, false}, ZoneCase{"AnOctave", 1200, 1190, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 

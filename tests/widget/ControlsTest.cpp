@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -65,10 +65,11 @@ void ControlsTest::stringButtons_data()
         uint message;
     } rows[] = {{0, false, {639, 307}, 0x00642890}, {1, false, {667, 307}, 0x00642D90},
                 {2, false, {695, 308}, 0x00643290}, {3, true, {692, 440}, 0x00643790},
-                {4, true, {664, 432}, 0x00643B90}, {5, true, {636, 428}, 0x00644090}};
+                {4, true, {664, 432}, 0x00643B90},  {5, true, {636, 428}, 0x00644090}};
     for (const auto& r : rows) {
-        for (const auto& [name, button] : {std::pair{"left", int(Qt::LeftButton)}, std::pair{"right", int(Qt::RightButton)},
-                                          std::pair{"middle", int(Qt::MiddleButton)}}) {
+        for (const auto& [name, button] :
+             {std::pair{"left", int(Qt::LeftButton)}, std::pair{"right", int(Qt::RightButton)},
+              std::pair{"middle", int(Qt::MiddleButton)}}) {
             QTest::addRow("Option%d %s", r.option + 1, name) << r.option << button << r.up << r.at << r.message;
         }
     }
@@ -446,7 +447,8 @@ void ControlsTest::helpWithoutAFile()
     frmMain& w = f.load();
     w.mnuHelpContents->trigger();
     w.mnuHelpSearchForHelpOn->trigger();
-    const QString text = QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.");
+    const QString text = QStringLiteral(
+        "Unable to display Help Contents. There is no Help associated with this project.");
     QCOMPARE(f.messages, (QStringList{text, text}));
 }
 

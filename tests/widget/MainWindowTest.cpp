@@ -1,12 +1,12 @@
 #include "BlockAnalyzer.h"
+#include "EventCounter.h"
 #include "MainWindowFixture.h"
-#include "TestSignals.h"
 #include "MidiTones.h"
 #include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
-#include "Twips.h"
-#include "EventCounter.h"
+#include "TestSignals.h"
 #include "TuningMeter.h"
+#include "Twips.h"
 #include "WindowPlacement.h"
 #include "frmAbout.h"
 
@@ -14,14 +14,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 
-#include <tuple>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +28,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
+#include <tuple>
 
 #include <algorithm>
 
@@ -149,12 +149,11 @@ void MainWindowTest::menus()
             QVERIFY(item->shortcut().isEmpty());
         }
     }
-    QCOMPARE(captions, QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
-                                    "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading",
-                                    "mnuReferencePitch=Reference Pitch...", "mnuTuning=Tuning",
-                                    "mnuHelp=&Help", "mnuHelpContents=&Contents",
-                                    "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-",
-                                    "mnuHelpAbout=&About "}));
+    QCOMPARE(captions,
+             QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
+                          "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading", "mnuReferencePitch=Reference Pitch...",
+                          "mnuTuning=Tuning", "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                          "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
 }
@@ -224,10 +223,14 @@ void MainWindowTest::unloadRunsItsStepsInOrder()
     QVERIFY(w.RecordOn());
     f.trace.calls.clear();
     w.close();
-    const std::vector<std::string> expected = {
-        "write Startup/noise_filter=2500", "write Startup/repeat_sec=5", "MIDI.close(7)", "REC.StopRecord",
-        "write Settings/MainLeft=0", "write Settings/MainTop=0", "write Settings/MainWidth=11550",
-        "write Settings/MainHeight=9885"};
+    const std::vector<std::string> expected = {"write Startup/noise_filter=2500",
+                                               "write Startup/repeat_sec=5",
+                                               "MIDI.close(7)",
+                                               "REC.StopRecord",
+                                               "write Settings/MainLeft=0",
+                                               "write Settings/MainTop=0",
+                                               "write Settings/MainWidth=11550",
+                                               "write Settings/MainHeight=9885"};
     QCOMPARE(f.trace.calls, expected);
     QVERIFY(!f.store.values.contains("Startup/tuning_freq"));
 }
@@ -251,29 +254,75 @@ void MainWindowTest::storedValues_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shows");
 
-    QTest::newRow("left off screen") << "Settings/MainLeft" << "-1200" << "x=-80";
-    QTest::newRow("left fraction") << "Settings/MainLeft" << "1507.5" << "x=100";
-    QTest::newRow("left not a number") << "Settings/MainLeft" << "left" << "x=0";
-    QTest::newRow("width wider than designed") << "Settings/MainWidth" << "13500" << "width=900";
-    QTest::newRow("width narrower than designed") << "Settings/MainWidth" << "9000" << "width=770";
-    QTest::newRow("a hundred pixels wide") << "Settings/MainWidth" << "1500" << "width=770";
-    QTest::newRow("a hundred pixels high") << "Settings/MainHeight" << "1500" << "height=659";
-    QTest::newRow("height not a number") << "Settings/MainHeight" << "tall" << "height=659";
-    QTest::newRow("reference 432") << "Startup/tuning_freq" << "432" << "reference=432";
-    QTest::newRow("reference too large") << "Startup/tuning_freq" << "40000" << "reference=440";
-    QTest::newRow("reference absurd") << "Startup/tuning_freq" << "0" << "reference=440";
-    QTest::newRow("noise 2000") << "Startup/noise_filter" << "2000" << "noise=2000";
-    QTest::newRow("noise half to even") << "Startup/noise_filter" << "440.5" << "noise=440";
-    QTest::newRow("noise past the slider") << "Startup/noise_filter" << "20000" << "noise=10000";
-    QTest::newRow("noise not a number") << "Startup/noise_filter" << "loud" << "noise=500";
-    QTest::newRow("noise below the slider") << "Startup/noise_filter" << "-1" << "noise=0";
-    QTest::newRow("noise far below the slider") << "Startup/noise_filter" << "-32768" << "noise=0";
-    QTest::newRow("repeat text kept") << "Startup/repeat_sec" << " 7 " << "repeat= 7 ";
-    QTest::newRow("repeat empty") << "Startup/repeat_sec" << "" << "repeat=";
-    QTest::newRow("precise reading off") << "Settings/precise_reading" << "0" << "precise=0";
-    QTest::newRow("precise reading on") << "Settings/precise_reading" << "1" << "precise=1";
-    QTest::newRow("precise reading not a flag") << "Settings/precise_reading" << "off" << "precise=1";
-    QTest::newRow("precise reading empty") << "Settings/precise_reading" << "" << "precise=1";
+    QTest::newRow("left off screen") << "Settings/MainLeft"
+                                     << "-1200"
+                                     << "x=-80";
+    QTest::newRow("left fraction") << "Settings/MainLeft"
+                                   << "1507.5"
+                                   << "x=100";
+    QTest::newRow("left not a number") << "Settings/MainLeft"
+                                       << "left"
+                                       << "x=0";
+    QTest::newRow("width wider than designed") << "Settings/MainWidth"
+                                               << "13500"
+                                               << "width=900";
+    QTest::newRow("width narrower than designed") << "Settings/MainWidth"
+                                                  << "9000"
+                                                  << "width=770";
+    QTest::newRow("a hundred pixels wide") << "Settings/MainWidth"
+                                           << "1500"
+                                           << "width=770";
+    QTest::newRow("a hundred pixels high") << "Settings/MainHeight"
+                                           << "1500"
+                                           << "height=659";
+    QTest::newRow("height not a number") << "Settings/MainHeight"
+                                         << "tall"
+                                         << "height=659";
+    QTest::newRow("reference 432") << "Startup/tuning_freq"
+                                   << "432"
+                                   << "reference=432";
+    QTest::newRow("reference too large") << "Startup/tuning_freq"
+                                         << "40000"
+                                         << "reference=440";
+    QTest::newRow("reference absurd") << "Startup/tuning_freq"
+                                      << "0"
+                                      << "reference=440";
+    QTest::newRow("noise 2000") << "Startup/noise_filter"
+                                << "2000"
+                                << "noise=2000";
+    QTest::newRow("noise half to even") << "Startup/noise_filter"
+                                        << "440.5"
+                                        << "noise=440";
+    QTest::newRow("noise past the slider") << "Startup/noise_filter"
+                                           << "20000"
+                                           << "noise=10000";
+    QTest::newRow("noise not a number") << "Startup/noise_filter"
+                                        << "loud"
+                                        << "noise=500";
+    QTest::newRow("noise below the slider") << "Startup/noise_filter"
+                                            << "-1"
+                                            << "noise=0";
+    QTest::newRow("noise far below the slider") << "Startup/noise_filter"
+                                                << "-32768"
+                                                << "noise=0";
+    QTest::newRow("repeat text kept") << "Startup/repeat_sec"
+                                      << " 7 "
+                                      << "repeat= 7 ";
+    QTest::newRow("repeat empty") << "Startup/repeat_sec"
+                                  << ""
+                                  << "repeat=";
+    QTest::newRow("precise reading off") << "Settings/precise_reading"
+                                         << "0"
+                                         << "precise=0";
+    QTest::newRow("precise reading on") << "Settings/precise_reading"
+                                        << "1"
+                                        << "precise=1";
+    QTest::newRow("precise reading not a flag") << "Settings/precise_reading"
+                                                << "off"
+                                                << "precise=1";
+    QTest::newRow("precise reading empty") << "Settings/precise_reading"
+                                           << ""
+                                           << "precise=1";
 }
 
 void MainWindowTest::storedValues()
@@ -298,8 +347,7 @@ void MainWindowTest::storedValues()
     else if (what == "noise") {
         QCOMPARE(int(w.NoiseLevel()), value.toInt());
         QCOMPARE(w.Slider1->value(), value.toInt()); // the slider and the gate agree
-    }
-    else if (what == "repeat")
+    } else if (what == "repeat")
         QCOMPARE(w.Text1->text(), value);
     else if (what == "precise") {
         QCOMPARE(int(w.mnuPreciseReading->isChecked()), value.toInt());
@@ -450,20 +498,34 @@ void MainWindowTest::storedGeometryIsMadeUsable_data()
     QTest::addColumn<QSize>("size");
 
     const QSize designed(770, 659);
-    QTest::newRow("left far off to the left") << "Settings/MainLeft" << "-15000" << designed;
-    QTest::newRow("left far off to the right") << "Settings/MainLeft" << "30000" << designed;
-    QTest::newRow("left beyond any int") << "Settings/MainLeft" << "-3.221225e+10" << designed;
-    QTest::newRow("top above the screen") << "Settings/MainTop" << "-600" << designed;
-    QTest::newRow("top far below") << "Settings/MainTop" << "1e30" << designed;
-    QTest::newRow("width zero") << "Settings/MainWidth" << "0" << designed;
-    QTest::newRow("width negative") << "Settings/MainWidth" << "-100" << designed;
-    QTest::newRow("width one pixel") << "Settings/MainWidth" << "15" << designed;
-    QTest::newRow("width huge") << "Settings/MainWidth" << "600000" << designed;
-    QTest::newRow("width beyond any int") << "Settings/MainWidth" << "1e30" << designed;
-    QTest::newRow("height zero") << "Settings/MainHeight" << "0" << designed;
-    QTest::newRow("height huge") << "Settings/MainHeight" << "600000" << designed;
-    QTest::newRow("width narrower than the form") << "Settings/MainWidth" << "9000" << designed;
-    QTest::newRow("width wider than the form") << "Settings/MainWidth" << "13500" << QSize(900, 659);
+    QTest::newRow("left far off to the left") << "Settings/MainLeft"
+                                              << "-15000" << designed;
+    QTest::newRow("left far off to the right") << "Settings/MainLeft"
+                                               << "30000" << designed;
+    QTest::newRow("left beyond any int") << "Settings/MainLeft"
+                                         << "-3.221225e+10" << designed;
+    QTest::newRow("top above the screen") << "Settings/MainTop"
+                                          << "-600" << designed;
+    QTest::newRow("top far below") << "Settings/MainTop"
+                                   << "1e30" << designed;
+    QTest::newRow("width zero") << "Settings/MainWidth"
+                                << "0" << designed;
+    QTest::newRow("width negative") << "Settings/MainWidth"
+                                    << "-100" << designed;
+    QTest::newRow("width one pixel") << "Settings/MainWidth"
+                                     << "15" << designed;
+    QTest::newRow("width huge") << "Settings/MainWidth"
+                                << "600000" << designed;
+    QTest::newRow("width beyond any int") << "Settings/MainWidth"
+                                          << "1e30" << designed;
+    QTest::newRow("height zero") << "Settings/MainHeight"
+                                 << "0" << designed;
+    QTest::newRow("height huge") << "Settings/MainHeight"
+                                 << "600000" << designed;
+    QTest::newRow("width narrower than the form") << "Settings/MainWidth"
+                                                  << "9000" << designed;
+    QTest::newRow("width wider than the form") << "Settings/MainWidth"
+                                               << "13500" << QSize(900, 659);
 }
 
 // Whatever the store holds, the window opens where its title bar can be grabbed, at a size a
@@ -665,7 +727,7 @@ void MainWindowTest::aTuningIsChosenAndKept()
 void MainWindowTest::theReferencePitchDialog_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("shows");      // the meter's reference afterwards
+    QTest::addColumn<int>("shows"); // the meter's reference afterwards
     QTest::addColumn<QString>("stored"); // tuning_freq afterwards, "" for not written
     QTest::newRow("changed and accepted") << "432 ok" << 432 << "432";
     QTest::newRow("changed and cancelled") << "432 cancel" << 440 << "";
