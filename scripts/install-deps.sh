@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev
   qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libgl-dev
   libpulse-dev libfluidsynth-dev libsndfile1-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format clang-tidy
   # General MIDI soundfont behind /usr/share/sounds/sf2/default-GM.sf2
   timgm6mb-soundfont
   # test and desktop tools

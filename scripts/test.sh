@@ -7,10 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
+# The layout first: a difference fails the run before anything is built.
+bash scripts/check-format.sh
 
 soundfonts="$PWD/build/test-soundfonts"
 bash scripts/fetch-test-soundfonts.sh "$soundfonts"
-bash scripts/build.sh -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
+bash scripts/build.sh -DCORVALE_WERROR=ON -DCORVALE_TEST_SOUNDFONTS_DIR="$soundfonts"
 ctest --test-dir build --output-on-failure --timeout 600
 # The system and end-to-end tests once more, on PipeWire with WirePlumber and pipewire-pulse.
 CORVALE_SOUND_SERVER=pipewire ctest --test-dir build -L "system|e2e" --output-on-failure --timeout 600

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <ostream>
 
 namespace corvale {
@@ -59,7 +60,7 @@ int writeError(std::ostream& err)
 {
     const int error = errno;
     err << "corvale-analyze: cannot write the results"
-        << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+        << (error ? ": " + std::generic_category().message(error) : std::string()) << '\n';
     return 2;
 }
 

@@ -1,5 +1,7 @@
 #include "WavBlockSource.h"
 
+#include "LittleEndian.h"
+
 #include <sndfile.h>
 
 #include <cstdint>
@@ -9,11 +11,6 @@
 namespace corvale {
 
 namespace {
-
-std::uint32_t littleEndian32(const unsigned char* p)
-{
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
 
 // The bytes of sample data a RIFF WAVE header promises, -1 when it is no such file or does not
 // say (0 and 0xFFFFFFFF are what a recorder writes while it does not know the length yet). The
@@ -29,10 +26,10 @@ std::int64_t promisedDataBytes(const std::string& path)
         unsigned char header[8];
         if (!in.read(reinterpret_cast<char*>(header), sizeof header))
             return -1;
-        const std::uint32_t size = littleEndian32(header + 4);
+        const std::uint32_t size = little_endian::read32(header + 4);
         if (std::string(reinterpret_cast<char*>(header), 4) == "data")
             return size == 0 || size == 0xFFFFFFFFu ? -1 : static_cast<std::int64_t>(size);
-        in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
+        in.seekg(static_cast<std::streamoff>(size) + (size & 1u), std::ios::cur);
     }
     return -1;
 }

@@ -36,7 +36,7 @@ double dipFloor(std::span<const float> D, std::int32_t lag)
 {
     const double before = D[static_cast<std::size_t>(lag - 1)];
     const double at = D[static_cast<std::size_t>(lag)];
-    const double after = D[static_cast<std::size_t>(lag + 1)];
+    const double after = D[static_cast<std::size_t>(lag) + 1];
     const double slope = std::max(before, after) - at;
     if (slope <= 0.0)
         return at;

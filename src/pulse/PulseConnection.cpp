@@ -7,7 +7,26 @@
 namespace corvale {
 
 namespace {
+
 constexpr const char* kNoServerYet = "no sound server was found";
+
+// What a timer runs. The loop frees it with its event: when the event fires or is cancelled.
+struct TimerCall {
+    std::function<void()> fired;
+};
+
+void onTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
+{
+    std::function<void()> fired = std::move(static_cast<TimerCall*>(userdata)->fired);
+    api->time_free(event);
+    fired();
+}
+
+void onTimerFreed(pa_mainloop_api*, pa_time_event*, void* userdata)
+{
+    delete static_cast<TimerCall*>(userdata);
+}
+
 } // namespace
 
 struct PulseConnection::Impl {
@@ -54,15 +73,6 @@ struct PulseConnection::Impl {
             listener->sourcesChanged();
     }
 
-    static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
-    {
-        auto* self = static_cast<Impl*>(userdata);
-        api->time_free(event);
-        self->retry = nullptr;
-        if (!self->context)
-            self->startConnecting();
-    }
-
     void ready()
     {
         endAttemptDeadline();
@@ -91,40 +101,43 @@ struct PulseConnection::Impl {
         scheduleRetry();
     }
 
-    // A server that accepts the connection but never answers would hold an attempt for ever.
-    static void onAttemptDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
-    {
-        auto* self = static_cast<Impl*>(userdata);
-        api->time_free(event);
-        self->attemptDeadline = nullptr;
-        if (self->context && pa_context_get_state(self->context) != PA_CONTEXT_READY) {
-            self->lastError = "the sound server did not answer in time";
-            self->lost();
-        }
-    }
+    void endAttemptDeadline() { cancelTimer(attemptDeadline); }
 
-    void endAttemptDeadline()
+    // A timer on the loop that runs `fired` once, `after` from now, on the loop's thread with the
+    // lock held. Null when there is no loop.
+    pa_time_event* timerIn(std::chrono::milliseconds after, std::function<void()> fired)
     {
-        if (attemptDeadline) {
-            api()->time_free(attemptDeadline);
-            attemptDeadline = nullptr;
-        }
-    }
-
-    // A timer on the loop that fires once, `after` from now.
-    pa_time_event* timerIn(std::chrono::milliseconds after, pa_time_event_cb_t callback, void* userdata)
-    {
+        if (!loop)
+            return nullptr;
         struct timeval when;
         pa_gettimeofday(&when);
         pa_timeval_add(&when, static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC);
-        return api()->time_new(api(), &when, callback, userdata);
+        auto* call = new TimerCall{std::move(fired)};
+        pa_time_event* event = api()->time_new(api(), &when, &onTimer, call);
+        if (!event) {
+            delete call;
+            return nullptr;
+        }
+        api()->time_set_destroy(event, &onTimerFreed);
+        return event;
+    }
+
+    void cancelTimer(pa_time_event*& timer)
+    {
+        if (timer)
+            api()->time_free(timer);
+        timer = nullptr;
     }
 
     void scheduleRetry()
     {
         if (retry || !loop)
             return;
-        retry = timerIn(retryInterval, &Impl::onRetry, this);
+        retry = timerIn(retryInterval, [this] {
+            retry = nullptr;
+            if (!context)
+                startConnecting();
+        });
     }
 
     // Starts an attempt without waiting for it; its state callback finishes it.
@@ -138,7 +151,14 @@ struct PulseConnection::Impl {
         }
         pa_context_set_state_callback(context, &Impl::onContextState, this);
         endAttemptDeadline();
-        attemptDeadline = timerIn(timeout, &Impl::onAttemptDeadline, this);
+        // A server that accepts the connection but never answers would hold an attempt for ever.
+        attemptDeadline = timerIn(timeout, [this] {
+            attemptDeadline = nullptr;
+            if (context && pa_context_get_state(context) != PA_CONTEXT_READY) {
+                lastError = "the sound server did not answer in time";
+                lost();
+            }
+        });
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             // A connection refused at once has run the state callback already: it kept the
             // reason and let go of the context, whose error can no longer be read.
@@ -164,27 +184,19 @@ struct PulseConnection::Impl {
         context = nullptr;
     }
 
-    struct Deadline {
-        Impl* self;
-        bool expired = false;
-    };
-
-    static void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
-    {
-        auto* d = static_cast<Deadline*>(userdata);
-        d->expired = true;
-        pa_threaded_mainloop_signal(d->self->loop, 0);
-    }
-
     bool waitFor(const std::function<bool()>& done)
     {
         if (done())
             return true;
-        Deadline deadline{this};
-        pa_time_event* event = timerIn(timeout, &Impl::onDeadline, &deadline);
-        while (!done() && !deadline.expired)
+        bool expired = false;
+        pa_time_event* deadline = timerIn(timeout, [this, &expired] {
+            expired = true;
+            pa_threaded_mainloop_signal(loop, 0);
+        });
+        while (!done() && !expired)
             pa_threaded_mainloop_wait(loop);
-        api()->time_free(event);
+        if (!expired)
+            cancelTimer(deadline);
         return done();
     }
 };
@@ -224,10 +236,7 @@ PulseConnection::~PulseConnection()
         return;
     pa_threaded_mainloop_lock(m_impl->loop);
     m_impl->listeners.clear();
-    if (m_impl->retry) {
-        m_impl->api()->time_free(m_impl->retry);
-        m_impl->retry = nullptr;
-    }
+    m_impl->cancelTimer(m_impl->retry);
     m_impl->dropContext();
     pa_threaded_mainloop_unlock(m_impl->loop);
     pa_threaded_mainloop_stop(m_impl->loop);
@@ -244,10 +253,7 @@ bool PulseConnection::connectedOrStart(std::string& error)
         return false;
     }
     if (!d.context) {
-        if (d.retry) {
-            d.api()->time_free(d.retry);
-            d.retry = nullptr;
-        }
+        d.cancelTimer(d.retry);
         d.startConnecting();
     }
     // An attempt under way says what the last one found, if one failed; else that it is waiting.
@@ -311,6 +317,16 @@ void PulseConnection::removeListener(Listener* listener)
 {
     auto& all = m_impl->listeners;
     all.erase(std::remove(all.begin(), all.end(), listener), all.end());
+}
+
+pa_time_event* PulseConnection::timerIn(std::chrono::milliseconds after, std::function<void()> fired)
+{
+    return m_impl->timerIn(after, std::move(fired));
+}
+
+void PulseConnection::cancelTimer(pa_time_event*& timer)
+{
+    m_impl->cancelTimer(timer);
 }
 
 } // namespace corvale

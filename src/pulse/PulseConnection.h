@@ -9,6 +9,7 @@
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
 
 namespace corvale {
 
@@ -71,6 +72,12 @@ public:
     bool waitFor(const std::function<bool()>& done);
     // Wakes a waitFor, from a libpulse callback.
     void signal();
+
+    // A timer that runs `fired` once, `after` from now, on the loop's thread with the lock held;
+    // the event it returns is gone once it has fired. Null without a loop.
+    pa_time_event* timerIn(std::chrono::milliseconds after, std::function<void()> fired);
+    // Stops a timer that has not fired yet, and clears the pointer; a null one is left alone.
+    void cancelTimer(pa_time_event*& timer);
 
     // Lets go of a stream: no more callbacks, disconnected (harmless on one that died with the
     // server), unreferenced, and the pointer cleared.

@@ -4,11 +4,11 @@
 #include "MidiTones.h"
 #include "PulseConnection.h"
 #include "SoundfontSubset.h"
+#include "SynthOutput.h"
 #include "ToneCalibration.h"
 #include "Tuning.h"
 
 #include <fluidsynth.h>
-#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <array>
@@ -37,189 +37,13 @@ constexpr int kKeys = 128;
 constexpr int kChannels = 16;
 constexpr const char* kTuningName = "Corvale";
 
-// FluidSynth logs to the console; MIDI problems are not the user's concern, and the open's
-// result says all the program needs.
+// FluidSynth's own console log stays quiet: what goes wrong reaches the user through the open's
+// result and the silent handler, in the program's words.
 void quiet(int, const char*, void*)
 {
 }
 
 } // namespace
-
-// The synthesiser's sound output: a PulseAudio playback stream on the shared connection that
-// asks for audio in 10 ms pieces. It is made by a note and goes again once nothing has sounded
-// for kIdleStreamMs, so a tuner that only listens keeps no stream (and no sink) busy on the
-// server. A note does not wait for the stream: the synthesiser has the note already, and the
-// first piece the server asks for carries it.
-class SynthOutput : public PulseConnection::Listener {
-public:
-    static constexpr int kIdleStreamMs = 1500;
-
-    using Produce = std::function<void(std::int16_t* into, std::size_t frames)>;
-
-    SynthOutput(std::shared_ptr<PulseConnection> connection, fluid_synth_t* synth, Produce produce)
-        : m_connection(std::move(connection))
-        , m_synth(synth)
-        , m_produce(std::move(produce))
-    {
-        PulseConnection::Lock lock(*m_connection);
-        m_connection->addListener(this);
-    }
-
-    ~SynthOutput() override
-    {
-        PulseConnection::Lock lock(*m_connection);
-        m_connection->removeListener(this);
-        cancelIdleCheck();
-        dropStream();
-    }
-
-    // A note is about to sound; false with `error` set when it cannot reach the server.
-    bool play(std::string& error)
-    {
-        PulseConnection::Lock lock(*m_connection);
-        m_sounding = true;
-        m_noteAt = std::chrono::steady_clock::now();
-        m_noteWaiting = true;
-        if (m_stream && PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
-            return true;
-        dropStream();
-        // Never waits for the server: the note is in the synthesiser already, and sounds when
-        // the connection is there (connectionReady makes its stream then).
-        if (!m_connection->connectedOrStart(error)) {
-            error = "the sound server cannot be reached (" + error + ")";
-            return false;
-        }
-        return makeStream(error);
-    }
-
-    bool holdsStream() const
-    {
-        PulseConnection::Lock lock(*m_connection);
-        return m_stream != nullptr;
-    }
-
-    std::chrono::microseconds noteToAudio() const
-    {
-        PulseConnection::Lock lock(*m_connection);
-        return m_noteToAudio;
-    }
-
-private:
-    // The server went away: the stream went with it.
-    void connectionLost(const std::string&) override
-    {
-        cancelIdleCheck();
-        dropStream();
-    }
-
-    // The server came: a note struck while it was not there sounds now, if it still rings.
-    void connectionReady() override
-    {
-        if (!m_sounding || m_stream || fluid_synth_get_active_voice_count(m_synth) == 0)
-            return;
-        std::string error;
-        makeStream(error);
-    }
-
-    bool makeStream(std::string& error)
-    {
-        pa_context* context = m_connection->context();
-        pa_sample_spec sampleFormat{};
-        sampleFormat.format = PA_SAMPLE_S16NE;
-        sampleFormat.rate = static_cast<std::uint32_t>(kSampleRate);
-        sampleFormat.channels = 1;
-        pa_proplist* props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
-        m_stream = pa_stream_new_with_proplist(context, "Reference tones", &sampleFormat, nullptr, props);
-        pa_proplist_free(props);
-        if (!m_stream) {
-            error = pa_strerror(pa_context_errno(context));
-            return false;
-        }
-        pa_buffer_attr attr;
-        attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(10 * PA_USEC_PER_MSEC, &sampleFormat));
-        attr.prebuf = 0; // play what there is at once, and never stall on an underrun
-        attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(5 * PA_USEC_PER_MSEC, &sampleFormat));
-        attr.fragsize = static_cast<std::uint32_t>(-1);
-        pa_stream_set_write_callback(m_stream, &SynthOutput::onWrite, this);
-        pa_stream_set_state_callback(m_stream, &SynthOutput::onStreamState, this);
-        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-            error = pa_strerror(pa_context_errno(context));
-            dropStream();
-            return false;
-        }
-        return true;
-    }
-
-    void dropStream() { PulseConnection::releaseStream(m_stream); }
-
-    static void onStreamState(pa_stream* stream, void* userdata)
-    {
-        auto* self = static_cast<SynthOutput*>(userdata);
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-            self->dropStream();
-    }
-
-    // Libpulse's thread, lock held: the server wants `bytes` more.
-    static void onWrite(pa_stream* stream, std::size_t bytes, void* userdata)
-    {
-        auto* self = static_cast<SynthOutput*>(userdata);
-        const std::size_t frames = bytes / sizeof(std::int16_t);
-        self->m_samples.resize(frames);
-        self->m_produce(self->m_samples.data(), frames);
-        pa_stream_write(stream, self->m_samples.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
-        if (self->m_noteWaiting) {
-            self->m_noteWaiting = false;
-            self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
-                                                                                        - self->m_noteAt);
-        }
-        if (fluid_synth_get_active_voice_count(self->m_synth) == 0 && self->m_sounding) {
-            self->m_sounding = false;
-            self->scheduleIdleCheck();
-        }
-    }
-
-    void scheduleIdleCheck()
-    {
-        cancelIdleCheck();
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_connection->loop());
-        struct timeval when;
-        pa_gettimeofday(&when);
-        pa_timeval_add(&when, static_cast<pa_usec_t>(kIdleStreamMs) * PA_USEC_PER_MSEC);
-        m_idleCheck = api->time_new(api, &when, &SynthOutput::onIdleCheck, this);
-    }
-
-    void cancelIdleCheck()
-    {
-        if (!m_idleCheck)
-            return;
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_connection->loop());
-        api->time_free(m_idleCheck);
-        m_idleCheck = nullptr;
-    }
-
-    static void onIdleCheck(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
-    {
-        auto* self = static_cast<SynthOutput*>(userdata);
-        api->time_free(event);
-        self->m_idleCheck = nullptr;
-        // Still silent since the last voice ended: give the stream back.
-        if (!self->m_sounding && fluid_synth_get_active_voice_count(self->m_synth) == 0)
-            self->dropStream();
-    }
-
-    std::shared_ptr<PulseConnection> m_connection;
-    fluid_synth_t* m_synth;
-    Produce m_produce;
-    pa_stream* m_stream = nullptr;
-    pa_time_event* m_idleCheck = nullptr;
-    bool m_sounding = false;
-    std::chrono::steady_clock::time_point m_noteAt;
-    bool m_noteWaiting = false;
-    std::chrono::microseconds m_noteToAudio{0};
-    std::vector<std::int16_t> m_samples;
-};
 
 namespace {
 
@@ -238,7 +62,8 @@ void* subsetOpen(const char* name)
     if (text.rfind(kSubsetScheme, 0) != 0)
         return nullptr;
     const auto address = static_cast<std::uintptr_t>(std::stoull(text.substr(std::strlen(kSubsetScheme))));
-    return new SubsetCursor{reinterpret_cast<SoundfontSubset*>(address)};
+    // The address came from this program's own name for the subset, made from a live pointer.
+    return new SubsetCursor{reinterpret_cast<SoundfontSubset*>(address)}; // NOLINT(performance-no-int-to-ptr)
 }
 
 int subsetRead(void* buffer, fluid_long_long_t count, void* handle)
@@ -550,9 +375,11 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
         impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
     if (m_output == Output::PulseAudio) {
         Impl* raw = impl.get();
+        fluid_synth_t* synth = impl->core.synth;
         impl->output = std::make_unique<SynthOutput>(
-            m_connection, impl->core.synth,
-            [raw](std::int16_t* into, std::size_t frames) { raw->produce(into, frames); });
+            m_connection, static_cast<int>(kSampleRate),
+            [raw](std::int16_t* into, std::size_t frames) { raw->produce(into, frames); },
+            [synth] { return fluid_synth_get_active_voice_count(synth) > 0; });
     }
     impl->handle = 1;
     *handle = impl->handle;

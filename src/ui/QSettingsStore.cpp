@@ -54,7 +54,7 @@ QString copyNameFor(const QString& path, bool& same)
     QString oldest;
     QDateTime oldestTime;
     for (int n = 1; n <= QSettingsStore::kMaxCopies; ++n) {
-        const QString name = copyName(path, n);
+        QString name = copyName(path, n);
         const QFileInfo info(name);
         if (!info.exists())
             return name;
@@ -221,7 +221,7 @@ QString QSettingsStore::Flush()
     const QFileInfo info(m_path);
     if (info.isDir())
         return QStringLiteral("a folder of that name is in the way");
-    const QString folderProblem = whyFolderCannotBeMade(info.absolutePath());
+    QString folderProblem = whyFolderCannotBeMade(info.absolutePath());
     if (!folderProblem.isEmpty())
         return folderProblem;
     QFile probe(m_path);
