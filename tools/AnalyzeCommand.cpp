@@ -10,8 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <ostream>
+#include <system_error>
 
 namespace corvale {
 

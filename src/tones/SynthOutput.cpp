@@ -122,8 +122,8 @@ void SynthOutput::onWrite(pa_stream* stream, std::size_t bytes, void* userdata)
     pa_stream_write(stream, self->m_samples.data(), frames * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
     if (self->m_noteWaiting) {
         self->m_noteWaiting = false;
-        self->m_noteToAudio
-            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - self->m_noteAt);
+        self->m_noteToAudio = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                                    - self->m_noteAt);
     }
     if (self->m_sounding && !self->m_voicesSound()) {
         self->m_sounding = false;
