@@ -48,6 +48,28 @@ const Soundfont kFluidR3{"FluidR3", CORVALE_FLUIDR3_SOUNDFONT};
         RecordProperty("soundfont", std::filesystem::canonical((soundfont).path).string());                            \
     } while (false)
 
+// A synthesiser rendering offline on a soundfont, with the tones open on it: where every test
+// of the sound starts. The tones close with it.
+struct OfflineTones {
+    explicit OfflineTones(const char* soundfont, int onlyProgram = -1)
+        : synth(soundfont, FluidSynthMidiOut::Output::Offline, nullptr, onlyProgram)
+        , tones(synth)
+    {
+        tones.OpenMidiOut();
+    }
+    ~OfflineTones() { tones.CloseMidiOut(); }
+    OfflineTones(const OfflineTones&) = delete;
+    OfflineTones& operator=(const OfflineTones&) = delete;
+
+    bool opened() const { return tones.hMidiPlay() != 0; }
+    void strike(std::int16_t note) { tones.SendMidiOut(MidiTones::kNoteOn, note, MidiTones::kVelocity); }
+    void release(std::int16_t note) { tones.SendMidiOut(MidiTones::kNoteOn, note, 0); }
+    std::vector<std::int16_t> render(std::size_t frames) { return synth.render(frames); }
+
+    FluidSynthMidiOut synth;
+    MidiTones tones;
+};
+
 struct NoteCase {
     const char* name;
     std::int16_t note;
@@ -67,17 +89,15 @@ protected:
 
 TEST_P(Notes, SoundAsTheirString)
 {
-    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
-    tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
+    OfflineTones t(soundfont());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    t.strike(note().note);
 
     // Past the attack, a few blocks of the sustained note.
-    synth.render(4410 * 2);
+    t.render(4410 * 2);
     int readings = 0;
     for (int block = 0; block < 5; ++block) {
-        const auto samples = synth.render(4410);
+        const auto samples = t.render(4410);
         const float hz = DetectPitch(samples, kWindowLength, kEstimatorSampleRate);
         if (hz <= 0.0f)
             continue;
@@ -87,8 +107,7 @@ TEST_P(Notes, SoundAsTheirString)
         EXPECT_LT(std::abs(reading.cents), 20.0) << hz << " Hz in block " << block;
     }
     EXPECT_GE(readings, 3);
-    tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
-    tones.CloseMidiOut();
+    t.release(note().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, Notes,
@@ -104,15 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Strings, Notes,
 // (measured by its spectrum, not assumed from the reference).
 TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
 {
-    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
-    tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
-    const auto attack = synth.render(4410 * 3);
-    const auto steady = synth.render(4410 * 15);
-    tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
-    tones.CloseMidiOut();
+    OfflineTones t(soundfont());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    t.strike(note().note);
+    const auto attack = t.render(4410 * 3);
+    const auto steady = t.render(4410 * 15);
+    t.release(note().note);
 
     testing::FakeSampleSource blocks;
     for (const auto* part : {&attack, &steady})
@@ -149,15 +165,13 @@ TEST_P(Notes, ReadPreciselyAsTheirSpectrum)
 // Never clipped, also when the repeat strikes the string again while it still rings.
 TEST_P(Notes, StruckAgainWhileRingingNeverClip)
 {
-    FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
+    OfflineTones t(soundfont());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
     int peak = 0;
     int clipped = 0;
     for (int strike = 0; strike < 3; ++strike) {
-        tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
-        for (const std::int16_t s : synth.render(44100)) {
+        t.strike(note().note);
+        for (const std::int16_t s : t.render(44100)) {
             peak = std::max(peak, std::abs(int{s}));
             clipped += s == 32767 || s == -32768;
         }
@@ -172,13 +186,11 @@ TEST_P(Notes, StruckAgainWhileRingingNeverClip)
 TEST_P(Notes, SoundTheSameFromTheGuitarAloneAsFromTheWholeSoundfont)
 {
     auto render = [&](int onlyProgram) {
-        FluidSynthMidiOut synth(soundfont(), FluidSynthMidiOut::Output::Offline, nullptr, onlyProgram);
-        MidiTones tones(synth);
-        tones.OpenMidiOut();
-        tones.SendMidiOut(MidiTones::kNoteOn, note().note, MidiTones::kVelocity);
-        auto samples = synth.render(44100);
-        tones.SendMidiOut(MidiTones::kNoteOn, note().note, 0);
-        const auto tail = synth.render(22050);
+        OfflineTones t(soundfont(), onlyProgram);
+        t.strike(note().note);
+        auto samples = t.render(44100);
+        t.release(note().note);
+        const auto tail = t.render(22050);
         samples.insert(samples.end(), tail.begin(), tail.end());
         return samples;
     };
@@ -199,22 +211,20 @@ TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
     const auto& [soundfont, referenceHz] = GetParam();
     SKIP_WITHOUT(soundfont);
     std::printf("soundfont: %s\n", std::filesystem::canonical(soundfont.path).c_str());
-    FluidSynthMidiOut synth(soundfont.path, FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
-    tones.SetReferencePitch(referenceHz);
+    OfflineTones t(soundfont.path);
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    t.tones.SetReferencePitch(referenceHz);
 
     std::set<std::int16_t> notes;
     for (const Tuning& tuning : Tuning::all())
         notes.insert(tuning.notes.begin(), tuning.notes.end());
     constexpr std::size_t kStretch = 39690; // 0.9 s
     for (const std::int16_t note : notes) {
-        tones.SendMidiOut(MidiTones::kNoteOn, note, MidiTones::kVelocity);
-        const auto attack = synth.render(13230);
-        const auto held = synth.render(3 * kStretch);
-        tones.SendMidiOut(MidiTones::kNoteOn, note, 0);
-        synth.render(44100); // the release dies away
+        t.strike(note);
+        const auto attack = t.render(13230);
+        const auto held = t.render(3 * kStretch);
+        t.release(note);
+        t.render(44100); // the release dies away
 
         // The whole held note within 0.3 cent; each stretch of it within a cent (where a sample's
         // loop begins, a stretch holds two pitches and its spectral peak lies between them).
@@ -240,7 +250,6 @@ TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
         EXPECT_GE(dBFS, -7.0) << "note " << note;
         EXPECT_LE(dBFS, -5.0) << "note " << note;
     }
-    tones.CloseMidiOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
@@ -254,23 +263,20 @@ INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
 // A ringing note keeps its pitch when the reference changes; the next strike of it sounds the new one.
 TEST(Synthesiser, ANewReferencePitchAppliesFromTheNextStrike)
 {
-    FluidSynthMidiOut synth(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    ASSERT_NE(tones.hMidiPlay(), 0u) << synth.lastError();
+    OfflineTones t(CORVALE_SOUNDFONT);
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
     const double at440 = 440.0 * std::exp2((64 - 69) / 12.0);
     const double at432 = 432.0 * std::exp2((64 - 69) / 12.0);
     auto centsOf = [](const std::vector<std::int16_t>& x, double hz) {
         return 1200.0 * std::log2(testing::spectralPeakHz(x, hz, 44100.0, 40.0, 21) / hz);
     };
-    tones.SendMidiOut(MidiTones::kNoteOn, 64, MidiTones::kVelocity);
-    synth.render(13230);
-    tones.SetReferencePitch(432.0);
-    EXPECT_NEAR(centsOf(synth.render(44100), at440), 0.0, 0.3) << "the ringing note";
-    tones.SendMidiOut(MidiTones::kNoteOn, 64, MidiTones::kVelocity);
-    synth.render(13230);
-    EXPECT_NEAR(centsOf(synth.render(44100), at432), 0.0, 0.3) << "struck again";
-    tones.CloseMidiOut();
+    t.strike(64);
+    t.render(13230);
+    t.tones.SetReferencePitch(432.0);
+    EXPECT_NEAR(centsOf(t.render(44100), at440), 0.0, 0.3) << "the ringing note";
+    t.strike(64);
+    t.render(13230);
+    EXPECT_NEAR(centsOf(t.render(44100), at432), 0.0, 0.3) << "struck again";
 }
 
 TEST(SoundfontSubset, HoldsThePresetItsInstrumentsAndTheirSamples)
@@ -331,13 +337,10 @@ TEST(Synthesiser, SendsAndClosesOnAHandleThatIsNotOpenAreHarmless)
 
 TEST(Synthesiser, WithoutTheSoundfontTheOpenFails)
 {
-    FluidSynthMidiOut synth("/nonexistent/soundfont.sf2", FluidSynthMidiOut::Output::Offline);
-    MidiTones tones(synth);
-    tones.OpenMidiOut();
-    EXPECT_EQ(tones.hMidiPlay(), 0u);
-    EXPECT_NE(synth.lastError().find("soundfont"), std::string::npos);
-    tones.SendMidiOut(144, 40, 100);
-    tones.CloseMidiOut();
+    OfflineTones t("/nonexistent/soundfont.sf2");
+    EXPECT_FALSE(t.opened());
+    EXPECT_NE(t.synth.lastError().find("soundfont"), std::string::npos);
+    t.strike(40); // harmless
 }
 
 } // namespace

@@ -248,110 +248,104 @@ void MainWindowTest::unloadWhileMinimizedKeepsTheGeometry()
     QCOMPARE(f.trace.calls, expected);
 }
 
+namespace {
+
+// What of the window a stored value shows in.
+enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
 void MainWindowTest::storedValues_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shows");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QVariant>("expected");
 
     QTest::newRow("left off screen") << "Settings/MainLeft"
-                                     << "-1200"
-                                     << "x=-80";
+                                     << "-1200" << Shown::Left << QVariant(-80);
     QTest::newRow("left fraction") << "Settings/MainLeft"
-                                   << "1507.5"
-                                   << "x=100";
+                                   << "1507.5" << Shown::Left << QVariant(100);
     QTest::newRow("left not a number") << "Settings/MainLeft"
-                                       << "left"
-                                       << "x=0";
+                                       << "left" << Shown::Left << QVariant(0);
     QTest::newRow("width wider than designed") << "Settings/MainWidth"
-                                               << "13500"
-                                               << "width=900";
+                                               << "13500" << Shown::Width << QVariant(900);
     QTest::newRow("width narrower than designed") << "Settings/MainWidth"
-                                                  << "9000"
-                                                  << "width=770";
+                                                  << "9000" << Shown::Width << QVariant(770);
     QTest::newRow("a hundred pixels wide") << "Settings/MainWidth"
-                                           << "1500"
-                                           << "width=770";
+                                           << "1500" << Shown::Width << QVariant(770);
     QTest::newRow("a hundred pixels high") << "Settings/MainHeight"
-                                           << "1500"
-                                           << "height=659";
+                                           << "1500" << Shown::Height << QVariant(659);
     QTest::newRow("height not a number") << "Settings/MainHeight"
-                                         << "tall"
-                                         << "height=659";
+                                         << "tall" << Shown::Height << QVariant(659);
     QTest::newRow("reference 432") << "Startup/tuning_freq"
-                                   << "432"
-                                   << "reference=432";
+                                   << "432" << Shown::Reference << QVariant(432.0);
     QTest::newRow("reference too large") << "Startup/tuning_freq"
-                                         << "40000"
-                                         << "reference=440";
+                                         << "40000" << Shown::Reference << QVariant(440.0);
     QTest::newRow("reference absurd") << "Startup/tuning_freq"
-                                      << "0"
-                                      << "reference=440";
+                                      << "0" << Shown::Reference << QVariant(440.0);
     QTest::newRow("noise 2000") << "Startup/noise_filter"
-                                << "2000"
-                                << "noise=2000";
+                                << "2000" << Shown::Noise << QVariant(2000);
     QTest::newRow("noise half to even") << "Startup/noise_filter"
-                                        << "440.5"
-                                        << "noise=440";
+                                        << "440.5" << Shown::Noise << QVariant(440);
     QTest::newRow("noise past the slider") << "Startup/noise_filter"
-                                           << "20000"
-                                           << "noise=10000";
+                                           << "20000" << Shown::Noise << QVariant(10000);
     QTest::newRow("noise not a number") << "Startup/noise_filter"
-                                        << "loud"
-                                        << "noise=500";
+                                        << "loud" << Shown::Noise << QVariant(500);
     QTest::newRow("noise below the slider") << "Startup/noise_filter"
-                                            << "-1"
-                                            << "noise=0";
+                                            << "-1" << Shown::Noise << QVariant(0);
     QTest::newRow("noise far below the slider") << "Startup/noise_filter"
-                                                << "-32768"
-                                                << "noise=0";
+                                                << "-32768" << Shown::Noise << QVariant(0);
     QTest::newRow("repeat text kept") << "Startup/repeat_sec"
-                                      << " 7 "
-                                      << "repeat= 7 ";
+                                      << " 7 " << Shown::Repeat << QVariant(QStringLiteral(" 7 "));
     QTest::newRow("repeat empty") << "Startup/repeat_sec"
-                                  << ""
-                                  << "repeat=";
+                                  << "" << Shown::Repeat << QVariant(QStringLiteral(""));
     QTest::newRow("precise reading off") << "Settings/precise_reading"
-                                         << "0"
-                                         << "precise=0";
+                                         << "0" << Shown::Precise << QVariant(false);
     QTest::newRow("precise reading on") << "Settings/precise_reading"
-                                        << "1"
-                                        << "precise=1";
+                                        << "1" << Shown::Precise << QVariant(true);
     QTest::newRow("precise reading not a flag") << "Settings/precise_reading"
-                                                << "off"
-                                                << "precise=1";
+                                                << "off" << Shown::Precise << QVariant(true);
     QTest::newRow("precise reading empty") << "Settings/precise_reading"
-                                           << ""
-                                           << "precise=1";
+                                           << "" << Shown::Precise << QVariant(true);
 }
 
 void MainWindowTest::storedValues()
 {
     QFETCH(QString, key);
     QFETCH(QString, stored);
-    QFETCH(QString, shows);
+    QFETCH(Shown, shown);
+    QFETCH(QVariant, expected);
 
     MainWindowFixture f;
     f.store.values[key] = stored;
     frmMain& w = f.load();
-    const QString what = shows.section('=', 0, 0);
-    const QString value = shows.section('=', 1);
-    if (what == "x")
-        QCOMPARE(w.x(), value.toInt());
-    else if (what == "width")
-        QCOMPARE(w.width(), value.toInt());
-    else if (what == "height")
-        QCOMPARE(w.height(), value.toInt());
-    else if (what == "reference")
-        QCOMPARE(w.TuningMeter1->referenceHz(), value.toDouble());
-    else if (what == "noise") {
-        QCOMPARE(int(w.NoiseLevel()), value.toInt());
-        QCOMPARE(w.Slider1->value(), value.toInt()); // the slider and the gate agree
-    } else if (what == "repeat")
-        QCOMPARE(w.Text1->text(), value);
-    else if (what == "precise") {
-        QCOMPARE(int(w.mnuPreciseReading->isChecked()), value.toInt());
-        QCOMPARE(int(w.blockAnalyzer()->preciseReading()), value.toInt());
+    switch (shown) {
+    case Shown::Left:
+        QCOMPARE(w.x(), expected.toInt());
+        break;
+    case Shown::Width:
+        QCOMPARE(w.width(), expected.toInt());
+        break;
+    case Shown::Height:
+        QCOMPARE(w.height(), expected.toInt());
+        break;
+    case Shown::Reference:
+        QCOMPARE(w.TuningMeter1->referenceHz(), expected.toDouble());
+        break;
+    case Shown::Noise:
+        QCOMPARE(int(w.NoiseLevel()), expected.toInt());
+        QCOMPARE(w.Slider1->value(), expected.toInt()); // the slider and the gate agree
+        break;
+    case Shown::Repeat:
+        QCOMPARE(w.Text1->text(), expected.toString());
+        break;
+    case Shown::Precise:
+        QCOMPARE(w.mnuPreciseReading->isChecked(), expected.toBool());
+        QCOMPARE(w.blockAnalyzer()->preciseReading(), expected.toBool());
+        break;
     }
     QVERIFY(f.messages.isEmpty());
 }
