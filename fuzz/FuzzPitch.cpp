@@ -26,7 +26,8 @@ std::int32_t sumAtLag(const std::vector<std::int16_t>& x, std::int32_t N, std::i
 {
     std::int32_t sum = 0;
     for (std::int32_t b = 0; b <= N; ++b)
-        sum += std::abs(std::int32_t{x[static_cast<std::size_t>(b)]} - x[static_cast<std::size_t>(b + lag)]);
+        sum += std::abs(std::int32_t{x[static_cast<std::size_t>(b)]}
+                        - x[static_cast<std::size_t>(b) + static_cast<std::size_t>(lag)]);
     return sum;
 }
 

@@ -29,7 +29,7 @@ protected:
     std::string writeSound(const std::string& name, const std::vector<std::int16_t>& samples, int format,
                            int channels = 1, int rate = 44100)
     {
-        const std::string path = (dir / name).string();
+        std::string path = (dir / name).string();
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
@@ -43,7 +43,7 @@ protected:
         return path;
     }
 
-    int run(std::vector<std::string> args)
+    int run(const std::vector<std::string>& args)
     {
         out.str({});
         err.str({});
