@@ -3,7 +3,8 @@
 # Safe to run again: packages already present are skipped, and apt is not touched at all then.
 #   install-deps.sh [--tests]
 # --tests adds what only the tests use: PipeWire, WirePlumber and pipewire-pulse, for the second
-# run of the system tests on the sound server Debian's desktops start by default. (Installed, they
+# run of the system tests on the sound server Debian's desktops start by default, and a Japanese
+# font for the Japanese window. (Installed, they
 # may take over a PulseAudio desktop session's sound at its next login, so running Corvale does
 # not ask for them.)
 set -euo pipefail
@@ -12,7 +13,8 @@ packages=(
   # toolchain
   build-essential g++ cmake pkg-config git dpkg-dev file
   # libraries
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-documentation-tools qt6-svg-dev
+  qt6-translations-l10n
   qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libgl-dev
   libpulse-dev libfluidsynth-dev libsndfile1-dev
   libgtest-dev libbenchmark-dev clang-format clang-tidy
@@ -24,6 +26,8 @@ packages=(
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(pipewire pipewire-bin pipewire-pulse wireplumber)
+  # a Japanese face, for the end-to-end test of the Japanese window
+  packages+=(fonts-ipafont-gothic)
 fi
 
 missing=()

@@ -16,8 +16,9 @@ public:
     virtual void setRecordingLabel(const std::string& caption) = 0;
     virtual void setRecordingLabelColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
     virtual void setLevel(int percent) = 0;
-    // A modal message box with the application title; returns once it is closed.
-    virtual void showCaptureMessage(const std::string& text) = 0;
+    // A modal message box with the application title: one of the messages, then the reason
+    // (as the recorder or the server gave it); returns once it is closed.
+    virtual void showCaptureMessage(const char* message, const std::string& reason) = 0;
 };
 
 } // namespace corvale

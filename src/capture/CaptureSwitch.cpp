@@ -23,9 +23,9 @@ void CaptureSwitch::Initialize()
 
 void CaptureSwitch::showOff()
 {
-    m_indicators.setCommandCaption("OFF");
+    m_indicators.setCommandCaption(messages::kOff);
     m_recordOn = false;
-    m_indicators.setStatusText("OFF");
+    m_indicators.setStatusText(messages::kOff);
     m_indicators.setOnChecked(false);
     m_indicators.setOffChecked(true);
     m_indicators.setRecordingLabel("");
@@ -44,15 +44,15 @@ void CaptureSwitch::ToggleCapture()
 
     if (!m_recorder.StartRecord()) {
         // Nothing has changed yet; say why and stay off.
-        m_indicators.showCaptureMessage(messages::kStartFailed + m_recorder.LastError());
+        m_indicators.showCaptureMessage(messages::kStartFailed, m_recorder.LastError());
         return;
     }
-    m_indicators.setCommandCaption("ON");
+    m_indicators.setCommandCaption(messages::kOn);
     m_recordOn = true;
-    m_indicators.setStatusText("ON");
+    m_indicators.setStatusText(messages::kOn);
     m_indicators.setOnChecked(true);
     m_indicators.setOffChecked(false);
-    m_indicators.setRecordingLabel("Recording");
+    m_indicators.setRecordingLabel(messages::kRecording);
     m_indicators.setRecordingLabelColor(192, 0, 0);
 }
 
@@ -66,7 +66,7 @@ void CaptureSwitch::ConfigureRecorder()
 {
     m_recorder.SetFormat(m_sampleRate, m_channels);
     m_recorder.SetBlockSize(m_recorder.BlockSizeForTime(100));
-    m_indicators.setStatusText("OFF");
+    m_indicators.setStatusText(messages::kOff);
     m_recorder.SetTimerInterval(50);
 }
 
@@ -84,7 +84,7 @@ void CaptureSwitch::CaptureLost(const std::string& reason)
         return;
     m_recorder.StopRecord();
     showOff();
-    m_indicators.showCaptureMessage(messages::kCaptureLost + reason);
+    m_indicators.showCaptureMessage(messages::kCaptureLost, reason);
 }
 
 } // namespace corvale

@@ -1,5 +1,7 @@
 #include "PulseRecorder.h"
 
+#include "Messages.h"
+
 #include "PulseCaptureStream.h"
 #include "PulseConnection.h"
 #include "PulseSourceList.h"
@@ -10,8 +12,8 @@ namespace corvale {
 
 namespace {
 
-constexpr const char* kDefaultName = "Default";
-constexpr const char* kCurrentInput = "Current input";
+constexpr const char* kDefaultName = messages::kDefaultDevice;
+constexpr const char* kCurrentInput = messages::kCurrentInput;
 
 } // namespace
 

@@ -1,5 +1,10 @@
 #include "TuningMeter.h"
 
+#include "Messages.h"
+#include "TranslatedMessage.h"
+
+#include <QLocale>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,14 +46,26 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
+QString describe(const TuningReading& reading)
+{
+    return text(DescribeReading(reading, translated(messages::kReadingDescription).toStdString()));
+}
+
+// A number the face shows, with the user's decimal separator.
+QString localDecimals(const std::string& number)
+{
+    QString shown = text(number);
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 } // namespace
 
 TuningMeter::TuningMeter(QWidget* parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Tuning meter"));
-    setAccessibleDescription(QStringLiteral("No reading"));
+    setAccessibleName(translated(messages::kMeterName));
+    setAccessibleDescription(translated(messages::kNoReading));
     m_animation.setInterval(kFrameMs);
     m_clock.start();
     m_hold.setInterval(kDefaultHoldMs);
@@ -73,7 +90,7 @@ void TuningMeter::setSpelling(NoteSpelling spelling)
     m_spelling = spelling;
     if (m_reading) {
         m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
-        setAccessibleDescription(text(DescribeReading(*m_reading)));
+        setAccessibleDescription(describe(*m_reading));
     }
     update();
 }
@@ -97,7 +114,7 @@ void TuningMeter::ShowFrequency(float frequencyHz)
     m_reading = reading;
     m_dimmed = false;
     m_hold.start();
-    const QString description = text(DescribeReading(reading));
+    const QString description = describe(reading);
     // Assistive technology hears of a new description only when there is one.
     if (description != before)
         setAccessibleDescription(description);
@@ -375,7 +392,7 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     p.setPen(ink);
     p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("A4 = %1 Hz").arg(m_referenceHz, 0, 'f', 0));
-    p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("cents"));
+    p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, translated(messages::kCents));
 }
 
 void TuningMeter::paintFocus(QPainter& p) const
@@ -459,13 +476,13 @@ void TuningMeter::paintEvent(QPaintEvent* event)
         p.setFont(medium);
         p.setPen(ink);
         p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter,
-                   text(FormatCents(m_reading->cents)) + QStringLiteral(" cents"));
+                   localDecimals(FormatCents(m_reading->cents)) + QLatin1Char(' ') + translated(messages::kCents));
         p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 Hz").arg(m_reading->frequencyHz, 0, 'f', 2));
+                   QStringLiteral("%1 Hz").arg(QLocale().toString(m_reading->frequencyHz, 'f', 2)));
     } else {
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(8, 137, 140, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("No reading"));
+        p.drawText(QRectF(8, 137, 140, 26), Qt::AlignLeft | Qt::AlignVCenter, translated(messages::kNoReading));
     }
 }
 

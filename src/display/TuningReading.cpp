@@ -1,5 +1,7 @@
 #include "TuningReading.h"
 
+#include "Messages.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -67,9 +69,20 @@ std::string NoteLabel(const TuningReading& reading)
 
 std::string DescribeReading(const TuningReading& reading)
 {
+    return DescribeReading(reading, messages::kReadingDescription);
+}
+
+std::string DescribeReading(const TuningReading& reading, std::string pattern)
+{
     char frequency[32];
     std::snprintf(frequency, sizeof frequency, "%.2f", static_cast<double>(reading.frequencyHz));
-    return NoteLabel(reading) + ", " + FormatCents(reading.cents) + " cents, " + frequency + " Hz";
+    for (const auto& [marker, with] : {std::pair<const char*, std::string>{"%1", NoteLabel(reading)},
+                                       {"%2", FormatCents(reading.cents)},
+                                       {"%3", frequency}}) {
+        if (const auto at = pattern.find(marker); at != std::string::npos)
+            pattern.replace(at, 2, with);
+    }
+    return pattern;
 }
 
 } // namespace corvale

@@ -1,36 +1,67 @@
 #pragma once
 
 // Every message Corvale shows its user, in one place: the controls' own captions live in the
-// window's form, these are what the program says about what happened. Plain text, so that the
-// libraries without Qt say the same as the window.
+// window's form, these are what the program says about what happened. Plain English text, so
+// that the libraries without Qt say the same as the window; the window shows each in the user's
+// language (TranslatedMessage.h), and the markers below are what the translation tools collect.
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace corvale::messages {
 
 // The title of every message box.
-inline constexpr const char* kTitle = "Corvale";
+inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("Messages", "Corvale");
 
 // Beside the switch, when the lists are empty.
-inline constexpr const char* kNoServer = "No sound server";
-inline constexpr const char* kNoDevice = "No sound device";
+inline constexpr const char* kNoServer = QT_TRANSLATE_NOOP("Messages", "No sound server");
+inline constexpr const char* kNoDevice = QT_TRANSLATE_NOOP("Messages", "No sound device");
 
 // Message boxes of the switch; the recorder's or the server's reason follows.
-inline constexpr const char* kStartFailed = "Listening could not be started: ";
-inline constexpr const char* kCaptureLost = "Listening stopped: ";
+inline constexpr const char* kStartFailed = QT_TRANSLATE_NOOP("Messages", "Listening could not be started: ");
+inline constexpr const char* kCaptureLost = QT_TRANSLATE_NOOP("Messages", "Listening stopped: ");
 
 // The repeat box, for a period it cannot take.
-inline constexpr const char* kRepeatPeriod = "The number of seconds must be greater than zero and less than 32.";
+inline constexpr const char* kRepeatPeriod = QT_TRANSLATE_NOOP(
+    "Messages", "The number of seconds must be greater than zero and less than 32.");
 
 // Status-bar notices. %1 is the reason, a number of seconds, or the device's name.
-inline constexpr const char* kTonesSilent = "The reference tones cannot sound: %1.";
-inline constexpr const char* kNoSoundArrives =
-    "No sound has arrived for %1 seconds: the sound server may be stopped or busy.";
-inline constexpr const char* kDeviceGone = "The sound device \"%1\" is gone; Default is chosen instead.";
+inline constexpr const char* kTonesSilent = QT_TRANSLATE_NOOP("Messages", "The reference tones cannot sound: %1.");
+inline constexpr const char* kNoSoundArrives = QT_TRANSLATE_NOOP(
+    "Messages", "No sound has arrived for %1 seconds: the sound server may be stopped or busy.");
+inline constexpr const char* kDeviceGone = QT_TRANSLATE_NOOP(
+    "Messages", "The sound device \"%1\" is gone; Default is chosen instead.");
 
 // At unload: %1 the settings file, %2 the reason.
-inline constexpr const char* kSettingsNotSaved = "Corvale could not save its settings to \"%1\": %2.";
+inline constexpr const char* kSettingsNotSaved = QT_TRANSLATE_NOOP(
+    "Messages", "Corvale could not save its settings to \"%1\": %2.");
 
 // Help > Contents without a help file.
-inline constexpr const char* kNoHelp =
-    "Unable to display Help Contents. There is no Help associated with this project.";
+inline constexpr const char* kNoHelp = QT_TRANSLATE_NOOP(
+    "Messages", "Unable to display Help Contents. There is no Help associated with this project.");
+
+// The switch's caption and the first status panel, and the label beside the switch while
+// listening.
+inline constexpr const char* kOn = QT_TRANSLATE_NOOP("Messages", "ON");
+inline constexpr const char* kOff = QT_TRANSLATE_NOOP("Messages", "OFF");
+inline constexpr const char* kRecording = QT_TRANSLATE_NOOP("Messages", "Recording");
+
+// The lists' own entries: the server's default source, and a device's input as it is.
+inline constexpr const char* kDefaultDevice = QT_TRANSLATE_NOOP("Messages", "Default");
+inline constexpr const char* kCurrentInput = QT_TRANSLATE_NOOP("Messages", "Current input");
+
+// The string buttons' captions: %1 is the string's note name, %2 its number.
+inline constexpr const char* kLowestString = QT_TRANSLATE_NOOP("Messages", "%1 (String #1 - Top String)");
+inline constexpr const char* kMiddleString = QT_TRANSLATE_NOOP("Messages", "%1 (String #%2)");
+inline constexpr const char* kHighestString = QT_TRANSLATE_NOOP("Messages", "%1 (String #6 - Bottom String)");
+
+// The meter's face and its name for assistive technology.
+inline constexpr const char* kMeterName = QT_TRANSLATE_NOOP("Messages", "Tuning meter");
+inline constexpr const char* kNoReading = QT_TRANSLATE_NOOP("Messages", "No reading");
+inline constexpr const char* kCents = QT_TRANSLATE_NOOP("Messages", "cents");
+// The meter's accessible description: %1 the note ("E2"), %2 the cents ("+3.1"), %3 the hertz
+// ("82.41"). The numbers keep this form in every language, for the tools that read them.
+inline constexpr const char* kReadingDescription = QT_TRANSLATE_NOOP("Messages", "%1, %2 cents, %3 Hz");
 
 } // namespace corvale::messages

@@ -5,6 +5,7 @@
 #include "ComboChoiceList.h"
 #include "DeviceLists.h"
 #include "Messages.h"
+#include "TranslatedMessage.h"
 #include "ui_frmMain.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ QString CapturePanel::noDevicesText() const
     // or brings the reason.
     if (m_recorder->ServerPending())
         return QString();
-    return QString::fromLatin1(m_recorder->ServerAnswers() ? messages::kNoDevice : messages::kNoServer);
+    return translated(m_recorder->ServerAnswers() ? messages::kNoDevice : messages::kNoServer);
 }
 
 void CapturePanel::followCaptureState()
@@ -151,7 +152,7 @@ void CapturePanel::checkForStall()
     }
     if (!m_stalled && m_sinceLastBlock.elapsed() >= kStallMs) {
         m_stalled = true;
-        m_form.sbStatusBar->showMessage(QString::fromLatin1(messages::kNoSoundArrives).arg(kStallMs / 1000));
+        m_form.sbStatusBar->showMessage(translated(messages::kNoSoundArrives).arg(kStallMs / 1000));
     }
 }
 
@@ -197,11 +198,11 @@ void CapturePanel::DevicesChanged()
             showState(QString());
         break;
     case DeviceLists::Refresh::DeviceGone:
-        m_form.sbStatusBar->showMessage(QString::fromLatin1(messages::kDeviceGone).arg(chosenBefore), kNoticeMs);
+        m_form.sbStatusBar->showMessage(translated(messages::kDeviceGone).arg(chosenBefore), kNoticeMs);
         break;
     case DeviceLists::Refresh::Kept: {
         const QString state = m_form.stat_label->text();
-        if (!recordOn() && (state == QLatin1String(messages::kNoServer) || state == QLatin1String(messages::kNoDevice)))
+        if (!recordOn() && (state == translated(messages::kNoServer) || state == translated(messages::kNoDevice)))
             showState(QString());
         break;
     }
@@ -210,12 +211,12 @@ void CapturePanel::DevicesChanged()
 
 void CapturePanel::setCommandCaption(const std::string& caption)
 {
-    m_form.Command1->setText(QString::fromStdString(caption));
+    m_form.Command1->setText(translated(caption));
 }
 
 void CapturePanel::setStatusText(const std::string& text)
 {
-    m_statusPanel.setText(QString::fromStdString(text));
+    m_statusPanel.setText(translated(text));
 }
 
 void CapturePanel::setOnChecked(bool checked)
@@ -230,7 +231,7 @@ void CapturePanel::setOffChecked(bool checked)
 
 void CapturePanel::setRecordingLabel(const std::string& caption)
 {
-    showState(QString::fromStdString(caption));
+    showState(translated(caption));
 }
 
 void CapturePanel::setRecordingLabelColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -245,9 +246,9 @@ void CapturePanel::setLevel(int percent)
     m_form.progress->setValue(percent);
 }
 
-void CapturePanel::showCaptureMessage(const std::string& text)
+void CapturePanel::showCaptureMessage(const char* message, const std::string& reason)
 {
-    m_showMessage(QString::fromStdString(text), QMessageBox::Warning);
+    m_showMessage(translated(message) + QString::fromStdString(reason), QMessageBox::Warning);
 }
 
 } // namespace corvale

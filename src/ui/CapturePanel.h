@@ -71,7 +71,7 @@ private:
     void setRecordingLabel(const std::string& caption) override;
     void setRecordingLabelColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
     void setLevel(int percent) override;
-    void showCaptureMessage(const std::string& text) override;
+    void showCaptureMessage(const char* message, const std::string& reason) override;
 
     // How long a notice stays in the status bar, and how long listening may go without a block
     // before the user is told.

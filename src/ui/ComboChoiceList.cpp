@@ -1,5 +1,7 @@
 #include "ComboChoiceList.h"
 
+#include "TranslatedMessage.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -21,7 +23,9 @@ void ComboChoiceList::clear()
 void ComboChoiceList::addItem(const std::string& text)
 {
     const QSignalBlocker block(&m_box);
-    m_box.addItem(QString::fromStdString(text));
+    // The lists' own entries ("Default", "Current input") in the user's language; the devices'
+    // and inputs' names as the server gives them.
+    m_box.addItem(translated(text));
     // QComboBox selects its first entry by itself; the list has no selection until one is made.
     if (m_box.count() == 1)
         m_box.setCurrentIndex(-1);

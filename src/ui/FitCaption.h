@@ -11,7 +11,7 @@ namespace corvale {
 // shorter caption later gets that size back.
 class FitCaption {
 public:
-    static constexpr double kSmallestPointSize = 6.0;
+    static constexpr double kSmallestPointSize = 7.0;
     static void Apply(QWidget& control);
 };
 

@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 #include "Messages.h"
+#include "TranslatedMessage.h"
 #include "frmMain.h"
 
 namespace corvale {
@@ -30,7 +31,7 @@ HelpWindow* HelpCommands::viewer()
 void HelpCommands::showContents()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(QString::fromLatin1(messages::kNoHelp), QMessageBox::Information);
+        m_messageBox(translated(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())
@@ -40,7 +41,7 @@ void HelpCommands::showContents()
 void HelpCommands::showSearch()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(QString::fromLatin1(messages::kNoHelp), QMessageBox::Information);
+        m_messageBox(translated(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())

@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -43,7 +45,8 @@ HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache)) {
-        *error = QStringLiteral("The help viewer cannot keep its index in \"%1\".").arg(cache);
+        *error =
+            QCoreApplication::translate("HelpWindow", "The help viewer cannot keep its index in \"%1\".").arg(cache);
         return nullptr;
     }
     auto* engine = new QHelpEngine(cache + QStringLiteral("/help.qhc"));
@@ -58,17 +61,19 @@ HelpWindow* HelpWindow::create(const QString& helpFile, QString* error)
     QString problem;
     const QString ns = QHelpEngineCore::namespaceName(helpFile);
     if (ns.isEmpty()) {
-        problem = QStringLiteral("The help file \"%1\" could not be opened: %2")
+        problem = QCoreApplication::translate("HelpWindow", "The help file \"%1\" could not be opened: %2")
                       .arg(helpFile,
-                           QFileInfo::exists(helpFile) ? QStringLiteral("it is not a help file")
-                                                       : QStringLiteral("it does not exist"));
+                           QFileInfo::exists(helpFile)
+                               ? QCoreApplication::translate("HelpWindow", "it is not a help file")
+                               : QCoreApplication::translate("HelpWindow", "it does not exist"));
     } else {
         // A rebuilt or moved help file replaces the one registered before.
         if (engine->registeredDocumentations().contains(ns)
             && QFileInfo(engine->documentationFileName(ns)) != QFileInfo(helpFile))
             engine->unregisterDocumentation(ns);
         if (!engine->registeredDocumentations().contains(ns) && !engine->registerDocumentation(helpFile))
-            problem = QStringLiteral("The help file \"%1\" could not be opened: %2").arg(helpFile, engine->error());
+            problem = QCoreApplication::translate("HelpWindow", "The help file \"%1\" could not be opened: %2")
+                          .arg(helpFile, engine->error());
     }
     return new HelpWindow(engine, helpFile, problem);
 }
@@ -80,23 +85,23 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QStri
     , m_problem(problem)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Corvale Help"));
+    setWindowTitle(tr("Corvale Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 520);
     m_engine->setParent(this);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("helpTabs"));
-    m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("&Contents"));
+    m_tabs->addTab(m_engine->contentWidget(), tr("&Contents"));
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     m_keyword = new QLineEdit;
     m_keyword->setObjectName(QStringLiteral("helpKeyword"));
-    m_keyword->setPlaceholderText(QStringLiteral("Type a keyword"));
-    m_keyword->setAccessibleName(QStringLiteral("Keyword"));
+    m_keyword->setPlaceholderText(tr("Type a keyword"));
+    m_keyword->setAccessibleName(tr("Keyword"));
     indexLayout->addWidget(m_keyword);
     indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+    m_tabs->addTab(indexPage, tr("&Index"));
 
     m_page = new HelpBrowser(m_engine, this);
     m_page->setObjectName(QStringLiteral("helpPage"));

@@ -13,11 +13,55 @@
 #include <QStringList>
 
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
 
 namespace corvale {
+
+namespace {
+
+// A folder named relative to the program's own, in the build tree as installed.
+QString besideProgram(const QString& path)
+{
+    return path.isEmpty() || QDir::isAbsolutePath(path)
+        ? path
+        : QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path));
+}
+
+// Messages in the plain C locale are English, whatever LANGUAGE asks for, as gettext has it.
+bool plainCLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX";
+    }
+    return true;
+}
+
+// The program's texts, and Qt's own (standard buttons, the command line's help), in the user's
+// language where a translation of it is installed: the system locale's languages in their order
+// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG). English otherwise, and in the C locale.
+void installTranslations(QCoreApplication& app)
+{
+    if (plainCLocale())
+        return;
+    const QLocale locale;
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto* own = new QTranslator(&app);
+    if (own->load(locale, QStringLiteral("corvale"), QStringLiteral("_"),
+                  besideProgram(QStringLiteral(CORVALE_TRANSLATIONS_DIR))))
+        QCoreApplication::installTranslator(own);
+}
+
+} // namespace
 
 int Module1::Main(int argc, char** argv)
 {
@@ -29,10 +73,12 @@ int Module1::Main(int argc, char** argv)
         QCoreApplication probe(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("corvale"));
         QCoreApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+        installTranslations(probe);
         QCommandLineParser parser;
-        parser.setApplicationDescription(QStringLiteral(
-            "A guitar tuner: shows how many cents the played string is off its note, and plays reference "
-            "notes for the six strings."));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("Module1",
+                                        "A guitar tuner: shows how many cents the played string is off "
+                                        "its note, and plays reference notes for the six strings."));
         const QCommandLineOption help = parser.addHelpOption();
         const QCommandLineOption version = parser.addVersionOption();
         // The toolkit's own options (-platform, -style ...) are the toolkit's business; any other
@@ -94,6 +140,7 @@ int Module1::Main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+    installTranslations(app);
 
     QSettingsStore settings;
     // Capture and the tones share one connection to the sound server, for the whole run.
@@ -103,10 +150,7 @@ int Module1::Main(int argc, char** argv)
     services.midiOut = MakeMidiOut(connection);
     services.settings = &settings;
     // A relative help path is taken from the program's own folder, in the build tree as installed.
-    const QString help = QStringLiteral(CORVALE_HELP_FILE);
-    services.helpFile = help.isEmpty() || QDir::isAbsolutePath(help)
-        ? help
-        : QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(help));
+    services.helpFile = besideProgram(QStringLiteral(CORVALE_HELP_FILE));
 
     // The one reference to the main window, for the whole run.
     auto main = std::make_unique<frmMain>(std::move(services));

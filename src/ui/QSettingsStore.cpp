@@ -2,6 +2,7 @@
 
 #include "SettingKeys.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -111,14 +112,17 @@ void QSettingsStore::open(const QString& path)
         // kept. It is left alone and never read.
         m_writable = false;
         m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-        m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": it is not a regular file. "
-                                       "Corvale starts with its defaults and leaves it alone; its settings are not "
-                                       "saved this time.")
+        m_loadProblem = QCoreApplication::translate(
+                            "QSettingsStore",
+                            "Corvale could not read its settings file \"%1\": it is not a regular file. "
+                            "Corvale starts with its defaults and leaves it alone; its settings are not "
+                            "saved this time.")
                             .arg(path);
         return;
     }
     if (info.isFile() && info.size() > kMaxFileBytes) {
-        reason = QStringLiteral("it is far larger than any settings file Corvale writes");
+        reason = QCoreApplication::translate("QSettingsStore",
+                                             "it is far larger than any settings file Corvale writes");
     } else {
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         if (info.isDir())
@@ -134,12 +138,14 @@ void QSettingsStore::open(const QString& path)
         if (m_settings->status() == QSettings::NoError && !binary)
             return;
         if (m_settings->status() == QSettings::FormatError || binary) {
-            reason = QStringLiteral("it is not in a readable format");
+            reason = QCoreApplication::translate("QSettingsStore", "it is not in a readable format");
             for (const QString& key : m_settings->allKeys())
                 salvaged.emplace_back(key, m_settings->value(key));
         } else {
             QFile probe(path);
-            reason = probe.open(QIODevice::ReadOnly) ? QStringLiteral("it could not be read") : probe.errorString();
+            reason = probe.open(QIODevice::ReadOnly)
+                ? QCoreApplication::translate("QSettingsStore", "it could not be read")
+                : probe.errorString();
         }
         m_settings.reset();
     }
@@ -157,9 +163,11 @@ void QSettingsStore::open(const QString& path)
     if (copyError) {
         m_writable = false;
         m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-        m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": %2. A copy could not be "
-                                       "made either (%3), so Corvale starts with its defaults and will not "
-                                       "save its settings over the file this time.")
+        m_loadProblem = QCoreApplication::translate(
+                            "QSettingsStore",
+                            "Corvale could not read its settings file \"%1\": %2. A copy could not be "
+                            "made either (%3), so Corvale starts with its defaults and will not "
+                            "save its settings over the file this time.")
                             .arg(path, reason, QString::fromStdString(copyError.message()));
         return;
     }
@@ -172,9 +180,11 @@ void QSettingsStore::open(const QString& path)
         m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
         for (const auto& [key, value] : salvaged)
             m_settings->setValue(key, value);
-        m_loadProblem = QStringLiteral("Corvale could not read its settings file \"%1\": %2. It cannot replace it "
-                                       "either (%3), so it leaves the file alone and will not save its settings "
-                                       "this time; the file as it was is kept in \"%4\".")
+        m_loadProblem = QCoreApplication::translate(
+                            "QSettingsStore",
+                            "Corvale could not read its settings file \"%1\": %2. It cannot replace it "
+                            "either (%3), so it leaves the file alone and will not save its settings "
+                            "this time; the file as it was is kept in \"%4\".")
                             .arg(path, reason, QString::fromStdString(removeError.message()), copy);
         return;
     }
@@ -182,11 +192,15 @@ void QSettingsStore::open(const QString& path)
     for (const auto& [key, value] : salvaged)
         m_settings->setValue(key, value);
     m_loadProblem = salvaged.empty()
-        ? QStringLiteral("Corvale could not read its settings file \"%1\": %2. It starts with its defaults; "
-                         "the file as it was is kept in \"%3\".")
+        ? QCoreApplication::translate(
+              "QSettingsStore",
+              "Corvale could not read its settings file \"%1\": %2. It starts with its defaults; "
+              "the file as it was is kept in \"%3\".")
               .arg(path, reason, copy)
-        : QStringLiteral("Corvale could not read all of its settings file \"%1\": %2. The settings it could "
-                         "read are used; the file as it was is kept in \"%3\".")
+        : QCoreApplication::translate(
+              "QSettingsStore",
+              "Corvale could not read all of its settings file \"%1\": %2. The settings it could "
+              "read are used; the file as it was is kept in \"%3\".")
               .arg(path, reason, copy);
 }
 
@@ -220,7 +234,7 @@ QString QSettingsStore::Flush()
     // QSettings does not say why; ask the file system.
     const QFileInfo info(m_path);
     if (info.isDir())
-        return QStringLiteral("a folder of that name is in the way");
+        return QCoreApplication::translate("QSettingsStore", "a folder of that name is in the way");
     QString folderProblem = whyFolderCannotBeMade(info.absolutePath());
     if (!folderProblem.isEmpty())
         return folderProblem;
@@ -228,7 +242,7 @@ QString QSettingsStore::Flush()
     if (!probe.open(QIODevice::Append))
         return probe.errorString();
     probe.close();
-    return QStringLiteral("the file could not be written");
+    return QCoreApplication::translate("QSettingsStore", "the file could not be written");
 }
 
 QString QSettingsStore::Location() const

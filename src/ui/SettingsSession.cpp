@@ -4,6 +4,7 @@
 #include "SettingConversions.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
+#include "TranslatedMessage.h"
 #include "Tuning.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -110,8 +111,7 @@ void SettingsSession::flush()
     // The user's settings must not be lost without a word.
     const QString problem = m_store.Flush();
     if (!problem.isEmpty())
-        m_showMessage(QString::fromLatin1(messages::kSettingsNotSaved).arg(m_store.Location(), problem),
-                      QMessageBox::Warning);
+        m_showMessage(translated(messages::kSettingsNotSaved).arg(m_store.Location(), problem), QMessageBox::Warning);
 }
 
 QString SettingsSession::readText(const char* section, const char* key, const char* fallback)

@@ -2,6 +2,7 @@
 
 #include "FitCaption.h"
 #include "TimerClock.h"
+#include "TranslatedMessage.h"
 #include "Tuning.h"
 #include "Twips.h"
 #include "ui_frmMain.h"
@@ -72,7 +73,8 @@ QString StringsPanel::repeatSeconds() const
 void StringsPanel::setTuning(const Tuning& tuning)
 {
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_options[i]->setText(QString::fromStdString(tuning.caption(i)));
+        const QString pattern = translated(Tuning::captionPattern(i));
+        m_options[i]->setText(QString::fromStdString(tuning.caption(i, pattern.toStdString())));
         FitCaption::Apply(*m_options[i]);
     }
     m_strings->setTuning(tuning);
@@ -123,12 +125,12 @@ void StringsPanel::setRepeatChecked(bool checked)
 
 void StringsPanel::showRepeatMessage(const std::string& text)
 {
-    m_showMessage(QString::fromStdString(text));
+    m_showMessage(translated(text));
 }
 
 void StringsPanel::setStatusText(const std::string& text)
 {
-    m_statusPanel.setText(QString::fromStdString(text));
+    m_statusPanel.setText(translated(text));
 }
 
 } // namespace corvale

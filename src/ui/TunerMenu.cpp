@@ -9,6 +9,7 @@
 #include "ui_frmMain.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 namespace corvale {
 
@@ -34,7 +35,7 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
     form.mnuTuning->menuAction()->setObjectName(form.mnuTuning->objectName());
     auto* tunings = new QActionGroup(this);
     for (const Tuning& tuning : Tuning::all()) {
-        QAction* item = form.mnuTuning->addAction(QString::fromLatin1(tuning.menuText));
+        QAction* item = form.mnuTuning->addAction(QCoreApplication::translate("Tuning", tuning.menuText));
         item->setObjectName(QStringLiteral("mnuTuning")
                             + QString::fromLatin1(tuning.menuText).remove(QLatin1Char(' ')));
         item->setCheckable(true);

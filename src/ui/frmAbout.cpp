@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget* owner)
 
 QString frmAbout::VersionLine(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 void frmAbout::Form_Load()

@@ -12,6 +12,7 @@
 #include "SettingsSession.h"
 #include "StatusPanels.h"
 #include "StringsPanel.h"
+#include "TranslatedMessage.h"
 #include "TunerMenu.h"
 #include "Tuning.h"
 #include "frmAbout.h"
@@ -33,7 +34,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
 {
     if (!m_services.messageBox) {
         m_services.messageBox = [](QWidget* owner, const QString& text, QMessageBox::Icon icon) {
-            QMessageBox box(icon, QString::fromLatin1(messages::kTitle), text, QMessageBox::Ok, owner);
+            QMessageBox box(icon, translated(messages::kTitle), text, QMessageBox::Ok, owner);
             box.exec();
         };
     }
@@ -44,8 +45,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     m_midi = std::make_unique<MidiTones>(*m_services.midiOut);
     // A note that cannot sound says so once, in the status bar, instead of failing in silence.
     m_midi->setSilentHandler([this](const std::string& reason) {
-        sbStatusBar->showMessage(QString::fromLatin1(messages::kTonesSilent).arg(QString::fromStdString(reason)),
-                                 kNoticeMs);
+        sbStatusBar->showMessage(translated(messages::kTonesSilent).arg(QString::fromStdString(reason)), kNoticeMs);
     });
     const auto message = [this](const QString& text, QMessageBox::Icon icon) { showMessage(text, icon); };
     m_settings = std::make_unique<SettingsSession>(*m_services.settings, message);

@@ -26,6 +26,8 @@ for f in usr/bin/corvale usr/share/corvale/corvale.qch usr/share/man/man1/corval
          usr/share/doc/corvale/copyright usr/share/doc/corvale/changelog.gz \
          usr/share/applications/org.corvale.Corvale.desktop \
          usr/share/metainfo/org.corvale.Corvale.metainfo.xml \
+         usr/share/corvale/translations/corvale_de.qm usr/share/corvale/translations/corvale_ja.qm \
+         usr/share/corvale/translations/corvale_pt_BR.qm \
          usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png \
          usr/share/icons/hicolor/256x256/apps/org.corvale.Corvale.png \
          usr/share/icons/hicolor/scalable/apps/org.corvale.Corvale.svg; do
@@ -35,8 +37,21 @@ file "$work/root/usr/share/icons/hicolor/48x48/apps/org.corvale.Corvale.png" | g
 
 # Every item of the Tuner menu (and of its Tuning submenu) has a keyword in the installed help.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-items=$( { grep -o 'mnuTuner->add\(Action\|Menu\)(QStringLiteral("[^"]*")' "$source_dir/src/ui/frmMain.cpp" | sed 's/.*("\(.*\)")/\1/';
-           grep -o '{"[a-z_]*", "[^"]*"' "$source_dir/src/tones/Tuning.cpp" | sed 's/.*, "\(.*\)"/\1/'; } | sed 's/\.\.\.$//')
+# The Tuner menu's items as the window's form lists them, and the tunings' names.
+items=$(python3 - "$source_dir/src/ui/frmMain.ui" "$source_dir/src/tones/Tuning.cpp" <<'PY'
+import re, sys, xml.etree.ElementTree as ET
+form = ET.parse(sys.argv[1]).getroot()
+texts = {a.get("name"): a.findtext("property[@name='text']/string") for a in form.iter("action")}
+tuner = next(m for m in form.iter("widget") if m.get("name") == "mnuTuner")
+menus = {m.get("name"): m.findtext("property[@name='title']/string") for m in tuner.iter("widget")}
+for entry in tuner.findall("addaction"):
+    text = texts.get(entry.get("name")) or menus.get(entry.get("name"))
+    if text:
+        print(text.removesuffix("..."))
+for name in re.findall(r'QT_TRANSLATE_NOOP\("Tuning", "([^"]*)"\)', open(sys.argv[2]).read()):
+    print(name)
+PY
+)
 [ "$(echo "$items" | wc -l)" -ge 12 ] || { echo "the Tuner menu's items were not found in the source" >&2; exit 1; }
 python3 - "$work/root/usr/share/corvale/corvale.qch" "$items" <<'PY'
 import sqlite3, sys

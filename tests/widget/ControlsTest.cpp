@@ -8,16 +8,19 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace corvale;
 using namespace corvale::testing;
@@ -37,6 +40,8 @@ private slots:
     void theRepeatBoxIsCheckedExactlyWhileTheTimerRuns();
     void theFormShowsStandardTuningBeforeTheLoad();
     void everyCaptionFitsItsControl();
+    void everyCaptionFitsInEveryLanguage_data();
+    void everyCaptionFitsInEveryLanguage();
     void aWiderFallbackFaceIsMadeToFit();
     void captureSwitchTriggers();
     void keysTypedToTheWindow_data();
@@ -276,6 +281,52 @@ void ControlsTest::everyCaptionFitsItsControl()
     // With the face the window is designed for, nothing had to shrink.
     if (QFontInfo(w.Options[5]->font()).family() == QStringLiteral("Liberation Sans"))
         QCOMPARE(w.Options[5]->font().pointSizeF(), 9.75);
+}
+
+void ControlsTest::everyCaptionFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList translations = QDir(QStringLiteral(CORVALE_QM_DIR)).entryList({QStringLiteral("corvale_*.qm")});
+    QVERIFY(translations.size() >= 8);
+    for (const QString& file : translations) {
+        const QString language = file.mid(8).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Translated, each caption still fits its fixed control, at 7 pt or more, in every tuning.
+void ControlsTest::everyCaptionFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("corvale_") + language, QStringLiteral(CORVALE_QM_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    w.show();
+    QCOMPARE(w.mnuFile->title(), translator.translate("frmMain", "&File"));
+    for (QAction* tuning : w.mnuTuning->actions()) {
+        tuning->trigger();
+        QList<QWidget*> captioned{w.Label1, w.Label2, w.Label3, w.Label4, w.Check1};
+        for (QRadioButton* option : w.Options)
+            captioned << option;
+        for (QWidget* control : captioned) {
+            const QString caption = control->property("text").toString();
+            QVERIFY2(control->sizeHint().width() <= control->width(),
+                     qPrintable(tuning->text() + QStringLiteral(": ") + control->objectName() + QStringLiteral(" \"")
+                                + caption + QStringLiteral("\"")));
+            QVERIFY2(control->font().pointSizeF() >= 7.0,
+                     qPrintable(control->objectName() + QStringLiteral(" ") + caption));
+        }
+    }
+    // The switch's captions inside its face (a push button's size hint has a floor of its own).
+    QCOMPARE(w.Command1->text(), translator.translate("Messages", "OFF"));
+    for (const char* caption : {"ON", "OFF"}) {
+        const QString text = translator.translate("Messages", caption);
+        QVERIFY2(w.Command1->fontMetrics().horizontalAdvance(text) + 8 <= w.Command1->width(), qPrintable(text));
+    }
 }
 
 // DejaVu Sans, the wider face a Debian desktop falls back to, on the longest string caption.

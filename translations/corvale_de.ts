@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
+        <translation>Die Hilfe kann ihren Index nicht in „%1“ ablegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <source>The help file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Die Hilfedatei „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <source>it is not a help file</source>
+        <translation>sie ist keine Hilfedatei</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/texts/Messages.h" line="15"/>
+        <source>Corvale</source>
+        <translation>Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="18"/>
+        <source>No sound server</source>
+        <translation>Kein Soundserver</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="19"/>
+        <source>No sound device</source>
+        <translation>Kein Audiogerät</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="22"/>
+        <source>Listening could not be started: </source>
+        <translation>Das Zuhören konnte nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="23"/>
+        <source>Listening stopped: </source>
+        <translation>Das Zuhören wurde beendet: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="26"/>
+        <source>The number of seconds must be greater than zero and less than 32.</source>
+        <translation>Die Zahl der Sekunden muss größer als null und kleiner als 32 sein.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="29"/>
+        <source>The reference tones cannot sound: %1.</source>
+        <translation>Die Referenztöne können nicht erklingen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="31"/>
+        <source>No sound has arrived for %1 seconds: the sound server may be stopped or busy.</source>
+        <translation>Seit %1 Sekunden kommt kein Ton an: Der Soundserver ist vielleicht angehalten oder ausgelastet.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="32"/>
+        <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
+        <translation>Das Audiogerät „%1“ ist nicht mehr da; stattdessen ist „Standard“ gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="35"/>
+        <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
+        <translation>Corvale konnte seine Einstellungen nicht in „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="39"/>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Die Hilfe kann nicht angezeigt werden. Zu diesem Programm gehört keine Hilfe.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="43"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="44"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="45"/>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="48"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="49"/>
+        <source>Current input</source>
+        <translation>Aktueller Eingang</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="52"/>
+        <source>%1 (String #1 - Top String)</source>
+        <translation>%1 (Saite 1 - obere Saite)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="53"/>
+        <source>%1 (String #%2)</source>
+        <translation>%1 (Saite %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="54"/>
+        <source>%1 (String #6 - Bottom String)</source>
+        <translation>%1 (Saite 6 - untere Saite)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="57"/>
+        <source>Tuning meter</source>
+        <translation>Stimmanzeige</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="58"/>
+        <source>No reading</source>
+        <translation>Keine Messung</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="59"/>
+        <source>cents</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="62"/>
+        <source>%1, %2 cents, %3 Hz</source>
+        <translation>%1, %2 Cent, %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
+        <translation>Ein Stimmgerät für die Gitarre: zeigt, wie viele Cent die angeschlagene Saite von ihrem Ton abweicht, und spielt Referenztöne für die sechs Saiten.</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
+        <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: Sie ist keine gewöhnliche Datei. Corvale startet mit seinen Voreinstellungen und lässt sie unberührt; seine Einstellungen werden diesmal nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <source>it is far larger than any settings file Corvale writes</source>
+        <translation>sie ist weit größer als jede Einstellungsdatei, die Corvale schreibt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <source>it is not in a readable format</source>
+        <translation>sie hat kein lesbares Format</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
+        <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Auch eine Kopie ließ sich nicht anlegen (%3); daher startet Corvale mit seinen Voreinstellungen und speichert seine Einstellungen diesmal nicht über die Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
+        <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Ersetzen kann es sie auch nicht (%3); daher lässt es die Datei unberührt und speichert seine Einstellungen diesmal nicht. Die Datei, wie sie war, liegt in „%4“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Es startet mit seinen Voreinstellungen; die Datei, wie sie war, liegt in „%3“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht vollständig lesen: %2. Die lesbaren Einstellungen werden verwendet; die Datei, wie sie war, liegt in „%3“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <source>Half Step Down</source>
+        <translation>Halbton tiefer</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <source>Full Step Down</source>
+        <translation>Ganzton tiefer</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <source>DADGAD</source>
+        <translation>DADGAD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <source>Corvale Help</source>
+        <translation>Corvale-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <source>Type a keyword</source>
+        <translation>Stichwort eingeben</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <source>Keyword</source>
+        <translation>Stichwort</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="26"/>
+        <source>About Corvale</source>
+        <translation>Über Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="81"/>
+        <source>Corvale icon</source>
+        <translation>Corvale-Symbol</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="200"/>
+        <source>A tuner for the six-string guitar: it listens, shows how far each string is off pitch, and plays reference notes.</source>
+        <translation>Ein Stimmgerät für die sechssaitige Gitarre: Es hört zu, zeigt, wie weit jede Saite verstimmt ist, und spielt Referenztöne.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="316"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="67"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="86"/>
+        <source>Capture state</source>
+        <translation>Aufnahmezustand</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="111"/>
+        <source>Noise Filter:</source>
+        <translation>Rauschfilter:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="127"/>
+        <source>Slide to set the noise level for the tuner</source>
+        <translation>Schieben, um den Rauschpegel für das Stimmgerät einzustellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="130"/>
+        <source>Noise Filter</source>
+        <translation>Rauschfilter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="161"/>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="183"/>
+        <source>Sound Device:</source>
+        <translation>Audiogerät:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="199"/>
+        <source>Choose your sound card</source>
+        <translation>Wählen Sie Ihre Soundkarte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="202"/>
+        <source>Sound Device</source>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="227"/>
+        <source>Sound Input:</source>
+        <translation>Audioeingang:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="243"/>
+        <source>Choose your input device</source>
+        <translation>Wählen Sie Ihr Eingabegerät</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="246"/>
+        <source>Sound Input</source>
+        <translation>Audioeingang</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="269"/>
+        <source>The tuning meter shows how in tune your instrument is. Instruments are in tune when the meter reads 0 cents.</source>
+        <translation>Die Stimmanzeige zeigt, wie gut Ihr Instrument gestimmt ist. Es ist gestimmt, wenn die Anzeige 0 Cent zeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="282"/>
+        <source>Input level</source>
+        <translation>Eingangspegel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="391"/>
+        <source>Repeat sound every</source>
+        <translation>Wiederholen alle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="404"/>
+        <source>Repeat period in seconds</source>
+        <translation>Wiederholung in Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="423"/>
+        <source>seconds</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="437"/>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="453"/>
+        <location filename="../src/ui/frmMain.ui" line="466"/>
+        <source>Arrow pointing at the string&apos;s peg</source>
+        <translation>Pfeil auf den Wirbel der Saite</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="481"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="487"/>
+        <source>&amp;Tuner</source>
+        <translation>&amp;Stimmgerät</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="491"/>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <source>Precise Reading</source>
+        <translation>Präzise Anzeige</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <source>Reference Pitch...</source>
+        <translation>Kammerton...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <source>&amp;Search For Help On...</source>
+        <translation>&amp;Suche nach Hilfe zu...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>&amp;About </source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>frmReferencePitch</name>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="6"/>
+        <source>Reference Pitch</source>
+        <translation>Kammerton</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="14"/>
+        <source>&amp;A4 =</source>
+        <translation>&amp;A4 =</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="24"/>
+        <source>A4 in hertz</source>
+        <translation>A4 in Hertz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="27"/>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <source>&amp;Reset to 440</source>
+        <translation>Auf 440 &amp;zurücksetzen</translation>
+    </message>
+</context>
+</TS>

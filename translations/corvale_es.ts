@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
+        <translation>La ayuda no puede guardar su índice en «%1».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <source>The help file &quot;%1&quot; could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de ayuda «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <source>it is not a help file</source>
+        <translation>no es un archivo de ayuda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/texts/Messages.h" line="15"/>
+        <source>Corvale</source>
+        <translation>Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="18"/>
+        <source>No sound server</source>
+        <translation>Sin servidor de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="19"/>
+        <source>No sound device</source>
+        <translation>Sin dispositivo de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="22"/>
+        <source>Listening could not be started: </source>
+        <translation>No se pudo empezar a escuchar: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="23"/>
+        <source>Listening stopped: </source>
+        <translation>Se dejó de escuchar: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="26"/>
+        <source>The number of seconds must be greater than zero and less than 32.</source>
+        <translation>El número de segundos debe ser mayor que cero y menor que 32.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="29"/>
+        <source>The reference tones cannot sound: %1.</source>
+        <translation>Las notas de referencia no pueden sonar: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="31"/>
+        <source>No sound has arrived for %1 seconds: the sound server may be stopped or busy.</source>
+        <translation>No llega sonido desde hace %1 segundos: puede que el servidor de sonido esté detenido u ocupado.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="32"/>
+        <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
+        <translation>El dispositivo de sonido «%1» ya no está; se elige «Predeterminado» en su lugar.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="35"/>
+        <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
+        <translation>Corvale no pudo guardar su configuración en «%1»: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="39"/>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>No se puede mostrar el contenido de la ayuda. Este programa no tiene ayuda asociada.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="43"/>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="44"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="45"/>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="48"/>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="49"/>
+        <source>Current input</source>
+        <translation>Entrada actual</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="52"/>
+        <source>%1 (String #1 - Top String)</source>
+        <translation>%1 (cuerda 1 - arriba)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="53"/>
+        <source>%1 (String #%2)</source>
+        <translation>%1 (cuerda %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="54"/>
+        <source>%1 (String #6 - Bottom String)</source>
+        <translation>%1 (cuerda 6 - abajo)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="57"/>
+        <source>Tuning meter</source>
+        <translation>Indicador de afinación</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="58"/>
+        <source>No reading</source>
+        <translation>Sin lectura</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="59"/>
+        <source>cents</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="62"/>
+        <source>%1, %2 cents, %3 Hz</source>
+        <translation>%1, %2 cents, %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
+        <translation>Un afinador de guitarra: muestra cuántos cents se aleja la cuerda tocada de su nota y toca notas de referencia para las seis cuerdas.</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
+        <translation>Corvale no pudo leer su archivo de configuración «%1»: no es un archivo normal. Corvale empieza con sus valores predeterminados y no lo toca; esta vez su configuración no se guarda.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <source>it is far larger than any settings file Corvale writes</source>
+        <translation>es mucho mayor que cualquier archivo de configuración que escribe Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <source>it is not in a readable format</source>
+        <translation>no tiene un formato legible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
+        <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco se pudo hacer una copia (%3), así que Corvale empieza con sus valores predeterminados y esta vez no guardará su configuración encima del archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
+        <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco puede reemplazarlo (%3), así que deja el archivo como está y esta vez no guardará su configuración; el archivo tal como era se conserva en «%4».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Empieza con sus valores predeterminados; el archivo tal como era se conserva en «%3».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale no pudo leer todo su archivo de configuración «%1»: %2. Se usa la configuración que pudo leer; el archivo tal como era se conserva en «%3».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>a folder of that name is in the way</source>
+        <translation>hay una carpeta con ese nombre en su lugar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <source>Half Step Down</source>
+        <translation>Medio tono abajo</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <source>Full Step Down</source>
+        <translation>Un tono abajo</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <source>DADGAD</source>
+        <translation>DADGAD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <source>Corvale Help</source>
+        <translation>Ayuda de Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <source>Type a keyword</source>
+        <translation>Escriba una palabra clave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <source>Keyword</source>
+        <translation>Palabra clave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="26"/>
+        <source>About Corvale</source>
+        <translation>Acerca de Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="81"/>
+        <source>Corvale icon</source>
+        <translation>Icono de Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="200"/>
+        <source>A tuner for the six-string guitar: it listens, shows how far each string is off pitch, and plays reference notes.</source>
+        <translation>Un afinador para la guitarra de seis cuerdas: escucha, muestra cuánto se desafina cada cuerda y toca notas de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="316"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="67"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="86"/>
+        <source>Capture state</source>
+        <translation>Estado de la escucha</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="111"/>
+        <source>Noise Filter:</source>
+        <translation>Filtro de ruido:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="127"/>
+        <source>Slide to set the noise level for the tuner</source>
+        <translation>Deslice para ajustar el nivel de ruido del afinador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="130"/>
+        <source>Noise Filter</source>
+        <translation>Filtro de ruido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="161"/>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="183"/>
+        <source>Sound Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="199"/>
+        <source>Choose your sound card</source>
+        <translation>Elija su tarjeta de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="202"/>
+        <source>Sound Device</source>
+        <translation>Dispositivo de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="227"/>
+        <source>Sound Input:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="243"/>
+        <source>Choose your input device</source>
+        <translation>Elija su entrada de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="246"/>
+        <source>Sound Input</source>
+        <translation>Entrada de sonido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="269"/>
+        <source>The tuning meter shows how in tune your instrument is. Instruments are in tune when the meter reads 0 cents.</source>
+        <translation>El indicador muestra lo afinado que está su instrumento. Está afinado cuando el indicador marca 0 cents.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="282"/>
+        <source>Input level</source>
+        <translation>Nivel de entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="391"/>
+        <source>Repeat sound every</source>
+        <translation>Repetir cada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="404"/>
+        <source>Repeat period in seconds</source>
+        <translation>Periodo de repetición en segundos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="423"/>
+        <source>seconds</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="437"/>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="453"/>
+        <location filename="../src/ui/frmMain.ui" line="466"/>
+        <source>Arrow pointing at the string&apos;s peg</source>
+        <translation>Flecha hacia la clavija de la cuerda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="481"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="487"/>
+        <source>&amp;Tuner</source>
+        <translation>A&amp;finador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="491"/>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <source>Precise Reading</source>
+        <translation>Lectura precisa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <source>Reference Pitch...</source>
+        <translation>Tono de referencia...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <source>&amp;Search For Help On...</source>
+        <translation>&amp;Buscar ayuda sobre...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>&amp;About </source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>frmReferencePitch</name>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="6"/>
+        <source>Reference Pitch</source>
+        <translation>Tono de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="14"/>
+        <source>&amp;A4 =</source>
+        <translation>&amp;La4 =</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="24"/>
+        <source>A4 in hertz</source>
+        <translation>La4 en hercios</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="27"/>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <source>&amp;Reset to 440</source>
+        <translation>&amp;Restablecer a 440</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
+        <translation>ヘルプの索引を「%1」に保存できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <source>The help file &quot;%1&quot; could not be opened: %2</source>
+        <translation>ヘルプファイル「%1」を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <source>it is not a help file</source>
+        <translation>ヘルプファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <source>it does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/texts/Messages.h" line="15"/>
+        <source>Corvale</source>
+        <translation>Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="18"/>
+        <source>No sound server</source>
+        <translation>サウンドサーバーなし</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="19"/>
+        <source>No sound device</source>
+        <translation>オーディオデバイスなし</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="22"/>
+        <source>Listening could not be started: </source>
+        <translation>入力を開始できませんでした: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="23"/>
+        <source>Listening stopped: </source>
+        <translation>入力が停止しました: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="26"/>
+        <source>The number of seconds must be greater than zero and less than 32.</source>
+        <translation>秒数は 0 より大きく 32 未満にしてください。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="29"/>
+        <source>The reference tones cannot sound: %1.</source>
+        <translation>基準音を鳴らせません: %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="31"/>
+        <source>No sound has arrived for %1 seconds: the sound server may be stopped or busy.</source>
+        <translation>%1 秒間音が届いていません。サウンドサーバーが停止しているか混み合っている可能性があります。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="32"/>
+        <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
+        <translation>オーディオデバイス「%1」がなくなりました。代わりに「既定」を選びました。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="35"/>
+        <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
+        <translation>Corvale は設定を「%1」に保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="39"/>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>ヘルプの目次を表示できません。このプログラムにはヘルプがありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="43"/>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="44"/>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="45"/>
+        <source>Recording</source>
+        <translation>録音中</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="48"/>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="49"/>
+        <source>Current input</source>
+        <translation>現在の入力</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="52"/>
+        <source>%1 (String #1 - Top String)</source>
+        <translation>%1 (1弦 - いちばん上)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="53"/>
+        <source>%1 (String #%2)</source>
+        <translation>%1 (%2弦)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="54"/>
+        <source>%1 (String #6 - Bottom String)</source>
+        <translation>%1 (6弦 - いちばん下)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="57"/>
+        <source>Tuning meter</source>
+        <translation>チューニングメーター</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="58"/>
+        <source>No reading</source>
+        <translation>測定なし</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="59"/>
+        <source>cents</source>
+        <translation>セント</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="62"/>
+        <source>%1, %2 cents, %3 Hz</source>
+        <translation>%1、%2 セント、%3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
+        <translation>ギターチューナー: 弾いた弦が音程から何セントずれているかを示し、6本の弦の基準音を鳴らします。</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
+        <translation>Corvale は設定ファイル「%1」を読めませんでした: 通常のファイルではありません。Corvale は既定の設定で起動し、このファイルには手を触れません。今回は設定を保存しません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <source>it is far larger than any settings file Corvale writes</source>
+        <translation>Corvale が書き込む設定ファイルよりはるかに大きいです</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <source>it is not in a readable format</source>
+        <translation>読める形式ではありません</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <source>it could not be read</source>
+        <translation>読み込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
+        <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。コピーも作れなかったため (%3)、Corvale は既定の設定で起動し、今回はこのファイルに設定を上書き保存しません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
+        <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。置き換えることもできないため (%3)、ファイルはそのままにし、今回は設定を保存しません。元のファイルは「%4」に残してあります。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。既定の設定で起動します。元のファイルは「%3」に残してあります。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale は設定ファイル「%1」をすべては読めませんでした: %2。読めた設定を使います。元のファイルは「%3」に残してあります。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>a folder of that name is in the way</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <source>the file could not be written</source>
+        <translation>ファイルに書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <source>Standard</source>
+        <translation>レギュラー</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <source>Drop D</source>
+        <translation>ドロップD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <source>Half Step Down</source>
+        <translation>半音下げ</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <source>Full Step Down</source>
+        <translation>全音下げ</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <source>DADGAD</source>
+        <translation>DADGAD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <source>Open G</source>
+        <translation>オープンG</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <source>Open D</source>
+        <translation>オープンD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <source>Open E</source>
+        <translation>オープンE</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <source>Corvale Help</source>
+        <translation>Corvale ヘルプ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <source>Type a keyword</source>
+        <translation>キーワードを入力</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <source>Keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <source>Version %1.%2.%3</source>
+        <translation>バージョン %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="26"/>
+        <source>About Corvale</source>
+        <translation>Corvale について</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="81"/>
+        <source>Corvale icon</source>
+        <translation>Corvale のアイコン</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="200"/>
+        <source>A tuner for the six-string guitar: it listens, shows how far each string is off pitch, and plays reference notes.</source>
+        <translation>6弦ギター用のチューナー: 音を聴き、各弦の音程のずれを示し、基準音を鳴らします。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="316"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="67"/>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="86"/>
+        <source>Capture state</source>
+        <translation>入力の状態</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="111"/>
+        <source>Noise Filter:</source>
+        <translation>ノイズ除去:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="127"/>
+        <source>Slide to set the noise level for the tuner</source>
+        <translation>スライドしてチューナーのノイズレベルを設定します</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="130"/>
+        <source>Noise Filter</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="161"/>
+        <source>Separator</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="183"/>
+        <source>Sound Device:</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="199"/>
+        <source>Choose your sound card</source>
+        <translation>サウンドカードを選びます</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="202"/>
+        <source>Sound Device</source>
+        <translation>オーディオデバイス</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="227"/>
+        <source>Sound Input:</source>
+        <translation>入力:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="243"/>
+        <source>Choose your input device</source>
+        <translation>入力を選びます</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="246"/>
+        <source>Sound Input</source>
+        <translation>音声入力</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="269"/>
+        <source>The tuning meter shows how in tune your instrument is. Instruments are in tune when the meter reads 0 cents.</source>
+        <translation>メーターは楽器の音程の合い具合を示します。メーターが 0 セントを指せば合っています。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="282"/>
+        <source>Input level</source>
+        <translation>入力レベル</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="391"/>
+        <source>Repeat sound every</source>
+        <translation>繰り返し間隔</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="404"/>
+        <source>Repeat period in seconds</source>
+        <translation>繰り返しの間隔 (秒)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="423"/>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="437"/>
+        <source>Guitar</source>
+        <translation>ギター</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="453"/>
+        <location filename="../src/ui/frmMain.ui" line="466"/>
+        <source>Arrow pointing at the string&apos;s peg</source>
+        <translation>弦のペグを指す矢印</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="481"/>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="487"/>
+        <source>&amp;Tuner</source>
+        <translation>チューナー(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="491"/>
+        <source>Tuning</source>
+        <translation>チューニング</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <source>Precise Reading</source>
+        <translation>高精度表示</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <source>Reference Pitch...</source>
+        <translation>基準ピッチ...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <source>&amp;Search For Help On...</source>
+        <translation>ヘルプの検索(&amp;S)...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>&amp;About </source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>frmReferencePitch</name>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="6"/>
+        <source>Reference Pitch</source>
+        <translation>基準ピッチ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="14"/>
+        <source>&amp;A4 =</source>
+        <translation>&amp;A4 =</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="24"/>
+        <source>A4 in hertz</source>
+        <translation>A4 (ヘルツ)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="27"/>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <source>&amp;Reset to 440</source>
+        <translation>440 に戻す(&amp;R)</translation>
+    </message>
+</context>
+</TS>

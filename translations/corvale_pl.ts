@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
+        <translation>Pomoc nie może zapisać swojego indeksu w „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <source>The help file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Nie można otworzyć pliku pomocy „%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <source>it is not a help file</source>
+        <translation>to nie jest plik pomocy</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <source>it does not exist</source>
+        <translation>nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/texts/Messages.h" line="15"/>
+        <source>Corvale</source>
+        <translation>Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="18"/>
+        <source>No sound server</source>
+        <translation>Brak serwera dźwięku</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="19"/>
+        <source>No sound device</source>
+        <translation>Brak urządzenia audio</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="22"/>
+        <source>Listening could not be started: </source>
+        <translation>Nie można rozpocząć nasłuchu: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="23"/>
+        <source>Listening stopped: </source>
+        <translation>Nasłuch został przerwany: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="26"/>
+        <source>The number of seconds must be greater than zero and less than 32.</source>
+        <translation>Liczba sekund musi być większa od zera i mniejsza niż 32.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="29"/>
+        <source>The reference tones cannot sound: %1.</source>
+        <translation>Dźwięki odniesienia nie mogą zabrzmieć: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="31"/>
+        <source>No sound has arrived for %1 seconds: the sound server may be stopped or busy.</source>
+        <translation>Od %1 sekund nie dociera żaden dźwięk: serwer dźwięku może być zatrzymany lub zajęty.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="32"/>
+        <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
+        <translation>Urządzenie audio „%1” zniknęło; zamiast niego wybrano „Domyślne”.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="35"/>
+        <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
+        <translation>Corvale nie mógł zapisać ustawień w „%1”: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="39"/>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Nie można wyświetlić spisu treści pomocy. Z tym programem nie jest powiązana żadna pomoc.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="43"/>
+        <source>ON</source>
+        <translation>WŁ</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="44"/>
+        <source>OFF</source>
+        <translation>WYŁ</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="45"/>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="48"/>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="49"/>
+        <source>Current input</source>
+        <translation>Bieżące wejście</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="52"/>
+        <source>%1 (String #1 - Top String)</source>
+        <translation>%1 (struna 1 - górna)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="53"/>
+        <source>%1 (String #%2)</source>
+        <translation>%1 (struna %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="54"/>
+        <source>%1 (String #6 - Bottom String)</source>
+        <translation>%1 (struna 6 - dolna)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="57"/>
+        <source>Tuning meter</source>
+        <translation>Wskaźnik stroju</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="58"/>
+        <source>No reading</source>
+        <translation>Brak odczytu</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="59"/>
+        <source>cents</source>
+        <translation>centów</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="62"/>
+        <source>%1, %2 cents, %3 Hz</source>
+        <translation>%1, %2 centów, %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
+        <translation>Stroik gitarowy: pokazuje, o ile centów szarpnięta struna odbiega od swojego dźwięku, i odtwarza dźwięki odniesienia dla sześciu strun.</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
+        <translation>Corvale nie mógł odczytać pliku ustawień „%1”: to nie jest zwykły plik. Corvale uruchamia się z ustawieniami domyślnymi i zostawia go w spokoju; tym razem ustawienia nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <source>it is far larger than any settings file Corvale writes</source>
+        <translation>jest znacznie większy niż każdy plik ustawień zapisywany przez Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <source>it is not in a readable format</source>
+        <translation>ma nieczytelny format</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <source>it could not be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
+        <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie udało się też wykonać kopii (%3), więc Corvale uruchamia się z ustawieniami domyślnymi i tym razem nie zapisze ustawień w miejsce tego pliku.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
+        <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie może go też zastąpić (%3), więc zostawia plik bez zmian i tym razem nie zapisze ustawień; plik w dawnej postaci zachowano w „%4”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Uruchamia się z ustawieniami domyślnymi; plik w dawnej postaci zachowano w „%3”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>Corvale nie mógł odczytać całego pliku ustawień „%1”: %2. Używane są ustawienia, które udało się odczytać; plik w dawnej postaci zachowano w „%3”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>a folder of that name is in the way</source>
+        <translation>przeszkadza folder o tej nazwie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <source>the file could not be written</source>
+        <translation>nie można zapisać pliku</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <source>Half Step Down</source>
+        <translation>O pół tonu niżej</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <source>Full Step Down</source>
+        <translation>O cały ton niżej</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <source>DADGAD</source>
+        <translation>DADGAD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <source>Corvale Help</source>
+        <translation>Pomoc programu Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <source>Type a keyword</source>
+        <translation>Wpisz słowo kluczowe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <source>Keyword</source>
+        <translation>Słowo kluczowe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <source>&amp;Index</source>
+        <translation>&amp;Indeks</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <source>Version %1.%2.%3</source>
+        <translation>Wersja %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="26"/>
+        <source>About Corvale</source>
+        <translation>O programie Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="81"/>
+        <source>Corvale icon</source>
+        <translation>Ikona programu Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="200"/>
+        <source>A tuner for the six-string guitar: it listens, shows how far each string is off pitch, and plays reference notes.</source>
+        <translation>Stroik do gitary sześciostrunowej: słucha, pokazuje, jak bardzo każda struna jest rozstrojona, i odtwarza dźwięki odniesienia.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="316"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="67"/>
+        <source>OFF</source>
+        <translation>WYŁ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="86"/>
+        <source>Capture state</source>
+        <translation>Stan nasłuchu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="111"/>
+        <source>Noise Filter:</source>
+        <translation>Filtr szumów:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="127"/>
+        <source>Slide to set the noise level for the tuner</source>
+        <translation>Przesuń, aby ustawić poziom szumów dla stroika</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="130"/>
+        <source>Noise Filter</source>
+        <translation>Filtr szumów</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="161"/>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="183"/>
+        <source>Sound Device:</source>
+        <translation>Urządzenie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="199"/>
+        <source>Choose your sound card</source>
+        <translation>Wybierz kartę dźwiękową</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="202"/>
+        <source>Sound Device</source>
+        <translation>Urządzenie audio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="227"/>
+        <source>Sound Input:</source>
+        <translation>Wejście:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="243"/>
+        <source>Choose your input device</source>
+        <translation>Wybierz wejście</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="246"/>
+        <source>Sound Input</source>
+        <translation>Wejście audio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="269"/>
+        <source>The tuning meter shows how in tune your instrument is. Instruments are in tune when the meter reads 0 cents.</source>
+        <translation>Wskaźnik pokazuje, jak dobrze nastrojony jest instrument. Jest nastrojony, gdy wskaźnik pokazuje 0 centów.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="282"/>
+        <source>Input level</source>
+        <translation>Poziom wejścia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="391"/>
+        <source>Repeat sound every</source>
+        <translation>Powtarzaj co</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="404"/>
+        <source>Repeat period in seconds</source>
+        <translation>Okres powtarzania w sekundach</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="423"/>
+        <source>seconds</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="437"/>
+        <source>Guitar</source>
+        <translation>Gitara</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="453"/>
+        <location filename="../src/ui/frmMain.ui" line="466"/>
+        <source>Arrow pointing at the string&apos;s peg</source>
+        <translation>Strzałka wskazująca klucz struny</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="481"/>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="487"/>
+        <source>&amp;Tuner</source>
+        <translation>&amp;Stroik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="491"/>
+        <source>Tuning</source>
+        <translation>Strój</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <source>On</source>
+        <translation>Włączony</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <source>Precise Reading</source>
+        <translation>Dokładny odczyt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <source>Reference Pitch...</source>
+        <translation>Kamerton...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <source>&amp;Search For Help On...</source>
+        <translation>Sz&amp;ukaj w pomocy...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>&amp;About </source>
+        <translation>&amp;O programie</translation>
+    </message>
+</context>
+<context>
+    <name>frmReferencePitch</name>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="6"/>
+        <source>Reference Pitch</source>
+        <translation>Kamerton</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="14"/>
+        <source>&amp;A4 =</source>
+        <translation>&amp;A4 =</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="24"/>
+        <source>A4 in hertz</source>
+        <translation>A4 w hercach</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="27"/>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <source>&amp;Reset to 440</source>
+        <translation>&amp;Przywróć 440</translation>
+    </message>
+</context>
+</TS>

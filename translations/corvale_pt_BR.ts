@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
+        <translation>A ajuda não consegue guardar seu índice em “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <source>The help file &quot;%1&quot; could not be opened: %2</source>
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <source>it is not a help file</source>
+        <translation>não é um arquivo de ajuda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <source>it does not exist</source>
+        <translation>ele não existe</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/texts/Messages.h" line="15"/>
+        <source>Corvale</source>
+        <translation>Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="18"/>
+        <source>No sound server</source>
+        <translation>Sem servidor de som</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="19"/>
+        <source>No sound device</source>
+        <translation>Sem dispositivo de som</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="22"/>
+        <source>Listening could not be started: </source>
+        <translation>Não foi possível começar a ouvir: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="23"/>
+        <source>Listening stopped: </source>
+        <translation>A escuta parou: </translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="26"/>
+        <source>The number of seconds must be greater than zero and less than 32.</source>
+        <translation>O número de segundos deve ser maior que zero e menor que 32.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="29"/>
+        <source>The reference tones cannot sound: %1.</source>
+        <translation>As notas de referência não podem soar: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="31"/>
+        <source>No sound has arrived for %1 seconds: the sound server may be stopped or busy.</source>
+        <translation>Nenhum som chegou há %1 segundos: o servidor de som pode estar parado ou ocupado.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="32"/>
+        <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
+        <translation>O dispositivo de som “%1” sumiu; “Padrão” foi escolhido no lugar.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="35"/>
+        <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
+        <translation>O Corvale não conseguiu salvar suas configurações em “%1”: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="39"/>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Não é possível mostrar o conteúdo da ajuda. Não há ajuda associada a este programa.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="43"/>
+        <source>ON</source>
+        <translation>LIG</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="44"/>
+        <source>OFF</source>
+        <translation>DESL</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="45"/>
+        <source>Recording</source>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="48"/>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="49"/>
+        <source>Current input</source>
+        <translation>Entrada atual</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="52"/>
+        <source>%1 (String #1 - Top String)</source>
+        <translation>%1 (corda 1 - em cima)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="53"/>
+        <source>%1 (String #%2)</source>
+        <translation>%1 (corda %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="54"/>
+        <source>%1 (String #6 - Bottom String)</source>
+        <translation>%1 (corda 6 - embaixo)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="57"/>
+        <source>Tuning meter</source>
+        <translation>Indicador de afinação</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="58"/>
+        <source>No reading</source>
+        <translation>Sem leitura</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="59"/>
+        <source>cents</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="62"/>
+        <source>%1, %2 cents, %3 Hz</source>
+        <translation>%1, %2 cents, %3 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
+        <translation>Um afinador de violão e guitarra: mostra quantos cents a corda tocada está fora da nota e toca notas de referência para as seis cordas.</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
+        <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: ele não é um arquivo comum. O Corvale começa com os valores padrão e não mexe nele; desta vez as configurações não são salvas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <source>it is far larger than any settings file Corvale writes</source>
+        <translation>ele é muito maior que qualquer arquivo de configurações que o Corvale grava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <source>it is not in a readable format</source>
+        <translation>ele não está em um formato legível</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-lo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
+        <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Também não foi possível fazer uma cópia (%3), então o Corvale começa com os valores padrão e desta vez não salvará as configurações por cima do arquivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
+        <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Também não consegue substituí-lo (%3), então deixa o arquivo como está e desta vez não salvará as configurações; o arquivo como estava fica guardado em “%4”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Ele começa com os valores padrão; o arquivo como estava fica guardado em “%3”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
+        <translation>O Corvale não conseguiu ler todo o seu arquivo de configurações “%1”: %2. As configurações que ele conseguiu ler são usadas; o arquivo como estava fica guardado em “%3”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>a folder of that name is in the way</source>
+        <translation>há uma pasta com esse nome no caminho</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <source>Half Step Down</source>
+        <translation>Meio tom abaixo</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <source>Full Step Down</source>
+        <translation>Um tom abaixo</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <source>DADGAD</source>
+        <translation>DADGAD</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::HelpWindow</name>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <source>Corvale Help</source>
+        <translation>Ajuda do Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <source>Type a keyword</source>
+        <translation>Digite uma palavra-chave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <source>Keyword</source>
+        <translation>Palavra-chave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+</context>
+<context>
+    <name>corvale::frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <source>Version %1.%2.%3</source>
+        <translation>Versão %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="26"/>
+        <source>About Corvale</source>
+        <translation>Sobre o Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="81"/>
+        <source>Corvale icon</source>
+        <translation>Ícone do Corvale</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="200"/>
+        <source>A tuner for the six-string guitar: it listens, shows how far each string is off pitch, and plays reference notes.</source>
+        <translation>Um afinador para violão e guitarra de seis cordas: ele escuta, mostra o quanto cada corda está desafinada e toca notas de referência.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmAbout.ui" line="316"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="67"/>
+        <source>OFF</source>
+        <translation>DESL</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="86"/>
+        <source>Capture state</source>
+        <translation>Estado da escuta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="111"/>
+        <source>Noise Filter:</source>
+        <translation>Filtro de ruído:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="127"/>
+        <source>Slide to set the noise level for the tuner</source>
+        <translation>Deslize para ajustar o nível de ruído do afinador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="130"/>
+        <source>Noise Filter</source>
+        <translation>Filtro de ruído</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="161"/>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="183"/>
+        <source>Sound Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="199"/>
+        <source>Choose your sound card</source>
+        <translation>Escolha sua placa de som</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="202"/>
+        <source>Sound Device</source>
+        <translation>Dispositivo de som</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="227"/>
+        <source>Sound Input:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="243"/>
+        <source>Choose your input device</source>
+        <translation>Escolha sua entrada de som</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="246"/>
+        <source>Sound Input</source>
+        <translation>Entrada de som</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="269"/>
+        <source>The tuning meter shows how in tune your instrument is. Instruments are in tune when the meter reads 0 cents.</source>
+        <translation>O indicador mostra o quanto seu instrumento está afinado. Ele está afinado quando o indicador marca 0 cents.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="282"/>
+        <source>Input level</source>
+        <translation>Nível de entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="391"/>
+        <source>Repeat sound every</source>
+        <translation>Repetir a cada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="404"/>
+        <source>Repeat period in seconds</source>
+        <translation>Intervalo de repetição em segundos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="423"/>
+        <source>seconds</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="437"/>
+        <source>Guitar</source>
+        <translation>Violão</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="453"/>
+        <location filename="../src/ui/frmMain.ui" line="466"/>
+        <source>Arrow pointing at the string&apos;s peg</source>
+        <translation>Seta apontando a tarraxa da corda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="481"/>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="487"/>
+        <source>&amp;Tuner</source>
+        <translation>A&amp;finador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="491"/>
+        <source>Tuning</source>
+        <translation>Afinação</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <source>Precise Reading</source>
+        <translation>Leitura precisa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <source>Reference Pitch...</source>
+        <translation>Tom de referência...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <source>&amp;Search For Help On...</source>
+        <translation>&amp;Buscar ajuda sobre...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>&amp;About </source>
+        <translation>S&amp;obre</translation>
+    </message>
+</context>
+<context>
+    <name>frmReferencePitch</name>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="6"/>
+        <source>Reference Pitch</source>
+        <translation>Tom de referência</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="14"/>
+        <source>&amp;A4 =</source>
+        <translation>&amp;Lá4 =</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="24"/>
+        <source>A4 in hertz</source>
+        <translation>Lá4 em hertz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="27"/>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <source>&amp;Reset to 440</source>
+        <translation>&amp;Redefinir para 440</translation>
+    </message>
+</context>
+</TS>
