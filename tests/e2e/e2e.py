@@ -74,6 +74,8 @@ class Corvale:
         os.makedirs(config, exist_ok=True)
         environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_CACHE_HOME=config + "-cache")
         environment.update(env or {})
+        # A variable given as None is left out of the program's environment.
+        environment = {key: value for key, value in environment.items() if value is not None}
         self.process = subprocess.Popen([CORVALE], env=environment, stdout=subprocess.DEVNULL,
                                         stderr=open(config + ".log", "w"))
         self.app = wait_for(self._app, 30, "Corvale on the accessibility bus")
@@ -389,7 +391,72 @@ def a_sigterm_while_a_startup_message_is_open_ends_the_program():
     check("repeat_sec=40" in text and "noise_filter=1234" in text, "the settings were not saved:\n" + text)
 
 
-SCENARIOS = [
+# The user's language: LANGUAGE, in a UTF-8 locale that does not override it.
+def in_language(language):
+    return {"LANGUAGE": language, "LANG": "C.UTF-8", "LC_ALL": None, "LC_MESSAGES": None}
+
+
+def names_under(node):
+    """Every name and description in the accessibility tree below node."""
+    texts = []
+    for n in walk(node):
+        texts += [t for t in (n.name, n.description) if t]
+    return texts
+
+
+def menu_titles(frame):
+    bar = find(frame, "menu bar")
+    check(bar is not None, "no menu bar")
+    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+
+
+def menu_entries(menu):
+    """A menu's items by name: Qt hangs them under the popup, one level down."""
+    entries = {}
+    for node in walk(menu):
+        if node is not menu and node.getRoleName() in ("menu item", "check menu item", "radio menu item", "menu") \
+                and node.name:
+            entries.setdefault(node.name, node)
+    return entries
+
+
+def the_german_window_speaks_german():
+    run = Corvale(config_dir("german"), in_language("de"))
+    try:
+        frame = run.frame()
+        titles = wait_for(lambda: menu_titles(frame) if menu_titles(frame)[0] == "Datei" else None, 10,
+                          "the German menus")
+        check(titles == ["Datei", "Stimmgerät", "Hilfe"], "the menus read %s" % titles)
+        items = menu_entries(find(frame, "menu bar").getChildAtIndex(1))
+        for item in ("Ein", "Aus", "Präzise Anzeige", "Kammerton...", "Stimmung", "Halbton tiefer", "Drop D"):
+            check(item in items, "the Tuner menu lacks %r: %s" % (item, sorted(items)))
+        check(find(frame, "push button", "AUS") is not None, "the switch does not say AUS")
+        check(find(frame, "slider", "Rauschfilter") is not None, "the noise filter is not named in German")
+        meter = find(frame, "filler", "Stimmanzeige")
+        check(meter is not None and meter.description == "Keine Messung", "the meter is not described in German")
+    finally:
+        run.kill()
+
+
+def the_japanese_window_has_every_glyph():
+    run = Corvale(config_dir("japanese"), in_language("ja"))
+    try:
+        frame = run.frame()
+        titles = wait_for(lambda: menu_titles(frame) if "ファイル" in menu_titles(frame)[0] else None, 10,
+                          "the Japanese menus")
+        check(titles[1].startswith("チューナー"), "the menus read %s" % titles)
+        # Every character the window names has a face that draws it.
+        wanted = sorted({c for text in names_under(frame) + titles for c in text if ord(c) > 0x7F})
+        check(len(wanted) > 20, "only %d characters beyond ASCII" % len(wanted))
+        missing = [c for c in wanted
+                   if not subprocess.run(["fc-list", ":charset=%x" % ord(c), "family"], capture_output=True,
+                                         text=True).stdout.strip()]
+        check(not missing, "no installed face draws %s" % "".join(missing))
+    finally:
+        run.kill()
+
+
+ALL_SCENARIOS = [
     first_start_with_an_empty_store,
     capture_counts_blocks_and_reads_the_string,
     holding_a_string_button_plays_its_note,
@@ -399,7 +466,12 @@ SCENARIOS = [
     without_a_sound_server_the_window_still_opens,
     a_garbage_settings_file_is_kept_and_the_defaults_used,
     a_sigterm_while_a_startup_message_is_open_ends_the_program,
+    the_german_window_speaks_german,
+    the_japanese_window_has_every_glyph,
 ]
+
+# E2E_ONLY=word runs only the scenarios whose names hold it.
+SCENARIOS = [s for s in ALL_SCENARIOS if os.environ.get("E2E_ONLY", "") in s.__name__]
 
 
 def accessibility_ready():
