@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>L’aide ne peut pas conserver son index dans « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Le fichier d’aide « %1 » n’a pas pu être ouvert : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
         <source>it is not a help file</source>
         <translation>ce n’est pas un fichier d’aide</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it does not exist</source>
         <translation>il n’existe pas</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>Le nombre de secondes doit être supérieur à zéro et inférieur à 32.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="29"/>
+        <location filename="../src/texts/Messages.h" line="30"/>
         <source>The reference tones cannot sound: %1.</source>
         <translation>Les notes de référence ne peuvent pas sonner : %1.</translation>
     </message>
@@ -68,85 +68,130 @@
         <translation>Aucun son n’est arrivé depuis %1 secondes : le serveur audio est peut-être arrêté ou occupé.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="32"/>
+        <location filename="../src/texts/Messages.h" line="33"/>
         <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
         <translation>Le périphérique audio « %1 » a disparu ; « Par défaut » est choisi à la place.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="35"/>
+        <location filename="../src/texts/Messages.h" line="37"/>
         <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
         <translation>Corvale n’a pas pu enregistrer ses réglages dans « %1 » : %2.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="39"/>
+        <location filename="../src/texts/Messages.h" line="41"/>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossible d’afficher le sommaire de l’aide. Aucune aide n’est associée à ce programme.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="43"/>
+        <location filename="../src/texts/Messages.h" line="46"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="44"/>
+        <location filename="../src/texts/Messages.h" line="47"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="45"/>
+        <location filename="../src/texts/Messages.h" line="48"/>
         <source>Recording</source>
         <translation>Écoute</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="48"/>
+        <location filename="../src/texts/Messages.h" line="51"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="49"/>
+        <location filename="../src/texts/Messages.h" line="52"/>
         <source>Current input</source>
         <translation>Entrée actuelle</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="52"/>
+        <location filename="../src/texts/Messages.h" line="55"/>
         <source>%1 (String #1 - Top String)</source>
         <translation>%1 (corde 1 - en haut)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="53"/>
+        <location filename="../src/texts/Messages.h" line="56"/>
         <source>%1 (String #%2)</source>
         <translation>%1 (corde %2)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="54"/>
+        <location filename="../src/texts/Messages.h" line="57"/>
         <source>%1 (String #6 - Bottom String)</source>
         <translation>%1 (corde 6 - en bas)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="57"/>
+        <location filename="../src/texts/Messages.h" line="60"/>
         <source>Tuning meter</source>
         <translation>Indicateur d’accord</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="58"/>
+        <location filename="../src/texts/Messages.h" line="61"/>
         <source>No reading</source>
         <translation>Aucune mesure</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="59"/>
+        <location filename="../src/texts/Messages.h" line="62"/>
         <source>cents</source>
         <translation>cents</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="62"/>
+        <location filename="../src/texts/Messages.h" line="65"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cents, %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="68"/>
+        <source>no sound server was found</source>
+        <translation>aucun serveur audio n’a été trouvé</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>the sound system could not be started</source>
+        <translation>le système audio n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
+        <source>the sound server did not answer in time</source>
+        <translation>le serveur audio n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>the sound server has not answered yet</source>
+        <translation>le serveur audio n’a pas encore répondu</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>the sound server went away</source>
+        <translation>le serveur audio a disparu</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="73"/>
+        <source>the synthesiser is not available</source>
+        <translation>le synthétiseur n’est pas disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="74"/>
+        <source>the synthesiser could not be set up</source>
+        <translation>le synthétiseur n’a pas pu être configuré</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
+        <source>the synthesiser could not be created</source>
+        <translation>le synthétiseur n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un accordeur de guitare : il montre de combien de cents la corde jouée s’écarte de sa note et joue des notes de référence pour les six cordes.</translation>
     </message>
@@ -159,47 +204,47 @@
         <translation>Corvale n’a pas pu lire son fichier de réglages « %1 » : ce n’est pas un fichier ordinaire. Corvale démarre avec ses réglages par défaut et n’y touche pas ; ses réglages ne sont pas enregistrés cette fois.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>il est bien plus gros que tout fichier de réglages écrit par Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
         <source>it is not in a readable format</source>
         <translation>son format n’est pas lisible</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
         <source>it could not be read</source>
         <translation>il n’a pas pu être lu</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale n’a pas pu lire son fichier de réglages « %1 » : %2. Une copie n’a pas pu être faite non plus (%3) ; Corvale démarre donc avec ses réglages par défaut et n’enregistrera pas ses réglages par-dessus ce fichier cette fois.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale n’a pas pu lire son fichier de réglages « %1 » : %2. Il ne peut pas non plus le remplacer (%3) ; il laisse donc le fichier tel quel et n’enregistrera pas ses réglages cette fois ; le fichier tel qu’il était est conservé dans « %4 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale n’a pas pu lire son fichier de réglages « %1 » : %2. Il démarre avec ses réglages par défaut ; le fichier tel qu’il était est conservé dans « %3 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale n’a pas pu lire tout son fichier de réglages « %1 » : %2. Les réglages lisibles sont utilisés ; le fichier tel qu’il était est conservé dans « %3 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
         <source>a folder of that name is in the way</source>
         <translation>un dossier de ce nom est dans le chemin</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
         <source>the file could not be written</source>
         <translation>le fichier n’a pas pu être écrit</translation>
     </message>
@@ -217,32 +262,32 @@
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Half Step Down</source>
         <translation>Un demi-ton plus bas</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Full Step Down</source>
         <translation>Un ton plus bas</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
@@ -250,27 +295,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
         <source>Corvale Help</source>
         <translation>Aide de Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
         <source>Type a keyword</source>
         <translation>Tapez un mot-clé</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Keyword</source>
         <translation>Mot-clé</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
         <source>&amp;Index</source>
         <translation>&amp;Index</translation>
     </message>

@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>La guida non può conservare il suo indice in «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Impossibile aprire il file della guida «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
         <source>it is not a help file</source>
         <translation>non è un file della guida</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it does not exist</source>
         <translation>non esiste</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>Il numero di secondi deve essere maggiore di zero e minore di 32.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="29"/>
+        <location filename="../src/texts/Messages.h" line="30"/>
         <source>The reference tones cannot sound: %1.</source>
         <translation>Le note di riferimento non possono suonare: %1.</translation>
     </message>
@@ -68,85 +68,130 @@
         <translation>Nessun suono arriva da %1 secondi: il server audio potrebbe essere fermo o occupato.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="32"/>
+        <location filename="../src/texts/Messages.h" line="33"/>
         <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
         <translation>Il dispositivo audio «%1» non c’è più; al suo posto è scelto «Predefinito».</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="35"/>
+        <location filename="../src/texts/Messages.h" line="37"/>
         <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
         <translation>Corvale non ha potuto salvare le impostazioni in «%1»: %2.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="39"/>
+        <location filename="../src/texts/Messages.h" line="41"/>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossibile mostrare il sommario della guida. A questo programma non è associata alcuna guida.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="43"/>
+        <location filename="../src/texts/Messages.h" line="46"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="44"/>
+        <location filename="../src/texts/Messages.h" line="47"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="45"/>
+        <location filename="../src/texts/Messages.h" line="48"/>
         <source>Recording</source>
         <translation>Ascolto</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="48"/>
+        <location filename="../src/texts/Messages.h" line="51"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="49"/>
+        <location filename="../src/texts/Messages.h" line="52"/>
         <source>Current input</source>
         <translation>Ingresso attuale</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="52"/>
+        <location filename="../src/texts/Messages.h" line="55"/>
         <source>%1 (String #1 - Top String)</source>
         <translation>%1 (corda 1 - in alto)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="53"/>
+        <location filename="../src/texts/Messages.h" line="56"/>
         <source>%1 (String #%2)</source>
         <translation>%1 (corda %2)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="54"/>
+        <location filename="../src/texts/Messages.h" line="57"/>
         <source>%1 (String #6 - Bottom String)</source>
         <translation>%1 (corda 6 - in basso)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="57"/>
+        <location filename="../src/texts/Messages.h" line="60"/>
         <source>Tuning meter</source>
         <translation>Indicatore di accordatura</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="58"/>
+        <location filename="../src/texts/Messages.h" line="61"/>
         <source>No reading</source>
         <translation>Nessuna lettura</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="59"/>
+        <location filename="../src/texts/Messages.h" line="62"/>
         <source>cents</source>
         <translation>cent</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="62"/>
+        <location filename="../src/texts/Messages.h" line="65"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cent, %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="68"/>
+        <source>no sound server was found</source>
+        <translation>non è stato trovato alcun server audio</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>the sound system could not be started</source>
+        <translation>non è stato possibile avviare il sistema audio</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
+        <source>the sound server did not answer in time</source>
+        <translation>il server audio non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>the sound server has not answered yet</source>
+        <translation>il server audio non ha ancora risposto</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>the sound server went away</source>
+        <translation>il server audio è scomparso</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="73"/>
+        <source>the synthesiser is not available</source>
+        <translation>il sintetizzatore non è disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="74"/>
+        <source>the synthesiser could not be set up</source>
+        <translation>non è stato possibile configurare il sintetizzatore</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
+        <source>the synthesiser could not be created</source>
+        <translation>non è stato possibile creare il sintetizzatore</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>Status</source>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un accordatore per chitarra: mostra di quanti cent la corda suonata si scosta dalla sua nota e suona note di riferimento per le sei corde.</translation>
     </message>
@@ -159,47 +204,47 @@
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: non è un file normale. Corvale parte con i valori predefiniti e non lo tocca; questa volta le impostazioni non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>è molto più grande di qualsiasi file di impostazioni scritto da Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
         <source>it is not in a readable format</source>
         <translation>non è in un formato leggibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non è stato possibile farne neanche una copia (%3), quindi Corvale parte con i valori predefiniti e questa volta non salverà le impostazioni sopra il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non può nemmeno sostituirlo (%3), quindi lascia il file com’è e questa volta non salverà le impostazioni; il file com’era è conservato in «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Parte con i valori predefiniti; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere tutto il suo file di impostazioni «%1»: %2. Si usano le impostazioni che ha potuto leggere; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
         <source>a folder of that name is in the way</source>
         <translation>c’è una cartella con quel nome al suo posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
         <source>the file could not be written</source>
         <translation>non è stato possibile scrivere il file</translation>
     </message>
@@ -217,32 +262,32 @@
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Half Step Down</source>
         <translation>Mezzo tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Full Step Down</source>
         <translation>Un tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
@@ -250,27 +295,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
         <source>Corvale Help</source>
         <translation>Guida di Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
         <source>Type a keyword</source>
         <translation>Digitare una parola chiave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Keyword</source>
         <translation>Parola chiave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
         <source>&amp;Index</source>
         <translation>&amp;Indice</translation>
     </message>

@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>ヘルプの索引を「%1」に保存できません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>ヘルプファイル「%1」を開けませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
         <source>it is not a help file</source>
         <translation>ヘルプファイルではありません</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it does not exist</source>
         <translation>ファイルがありません</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>秒数は 0 より大きく 32 未満にしてください。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="29"/>
+        <location filename="../src/texts/Messages.h" line="30"/>
         <source>The reference tones cannot sound: %1.</source>
         <translation>基準音を鳴らせません: %1。</translation>
     </message>
@@ -68,85 +68,130 @@
         <translation>%1 秒間音が届いていません。サウンドサーバーが停止しているか混み合っている可能性があります。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="32"/>
+        <location filename="../src/texts/Messages.h" line="33"/>
         <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
         <translation>オーディオデバイス「%1」がなくなりました。代わりに「既定」を選びました。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="35"/>
+        <location filename="../src/texts/Messages.h" line="37"/>
         <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
         <translation>Corvale は設定を「%1」に保存できませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="39"/>
+        <location filename="../src/texts/Messages.h" line="41"/>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>ヘルプの目次を表示できません。このプログラムにはヘルプがありません。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="43"/>
+        <location filename="../src/texts/Messages.h" line="46"/>
         <source>ON</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="44"/>
+        <location filename="../src/texts/Messages.h" line="47"/>
         <source>OFF</source>
         <translation>オフ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="45"/>
+        <location filename="../src/texts/Messages.h" line="48"/>
         <source>Recording</source>
         <translation>録音中</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="48"/>
+        <location filename="../src/texts/Messages.h" line="51"/>
         <source>Default</source>
         <translation>既定</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="49"/>
+        <location filename="../src/texts/Messages.h" line="52"/>
         <source>Current input</source>
         <translation>現在の入力</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="52"/>
+        <location filename="../src/texts/Messages.h" line="55"/>
         <source>%1 (String #1 - Top String)</source>
         <translation>%1 (1弦 - いちばん上)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="53"/>
+        <location filename="../src/texts/Messages.h" line="56"/>
         <source>%1 (String #%2)</source>
         <translation>%1 (%2弦)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="54"/>
+        <location filename="../src/texts/Messages.h" line="57"/>
         <source>%1 (String #6 - Bottom String)</source>
         <translation>%1 (6弦 - いちばん下)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="57"/>
+        <location filename="../src/texts/Messages.h" line="60"/>
         <source>Tuning meter</source>
         <translation>チューニングメーター</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="58"/>
+        <location filename="../src/texts/Messages.h" line="61"/>
         <source>No reading</source>
         <translation>測定なし</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="59"/>
+        <location filename="../src/texts/Messages.h" line="62"/>
         <source>cents</source>
         <translation>セント</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="62"/>
+        <location filename="../src/texts/Messages.h" line="65"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1、%2 セント、%3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="68"/>
+        <source>no sound server was found</source>
+        <translation>サウンドサーバーが見つかりません</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>the sound system could not be started</source>
+        <translation>サウンドシステムを開始できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
+        <source>the sound server did not answer in time</source>
+        <translation>サウンドサーバーが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>the sound server has not answered yet</source>
+        <translation>サウンドサーバーはまだ応答していません</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>the sound server went away</source>
+        <translation>サウンドサーバーがなくなりました</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="73"/>
+        <source>the synthesiser is not available</source>
+        <translation>シンセサイザーを使えません</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="74"/>
+        <source>the synthesiser could not be set up</source>
+        <translation>シンセサイザーを設定できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
+        <source>the synthesiser could not be created</source>
+        <translation>シンセサイザーを作成できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>Status</source>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>ギターチューナー: 弾いた弦が音程から何セントずれているかを示し、6本の弦の基準音を鳴らします。</translation>
     </message>
@@ -159,47 +204,47 @@
         <translation>Corvale は設定ファイル「%1」を読めませんでした: 通常のファイルではありません。Corvale は既定の設定で起動し、このファイルには手を触れません。今回は設定を保存しません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>Corvale が書き込む設定ファイルよりはるかに大きいです</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
         <source>it is not in a readable format</source>
         <translation>読める形式ではありません</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
         <source>it could not be read</source>
         <translation>読み込めませんでした</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。コピーも作れなかったため (%3)、Corvale は既定の設定で起動し、今回はこのファイルに設定を上書き保存しません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。置き換えることもできないため (%3)、ファイルはそのままにし、今回は設定を保存しません。元のファイルは「%4」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。既定の設定で起動します。元のファイルは「%3」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale は設定ファイル「%1」をすべては読めませんでした: %2。読めた設定を使います。元のファイルは「%3」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
         <source>a folder of that name is in the way</source>
         <translation>同じ名前のフォルダーがあります</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
         <source>the file could not be written</source>
         <translation>ファイルに書き込めませんでした</translation>
     </message>
@@ -217,32 +262,32 @@
         <translation>ドロップD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Half Step Down</source>
         <translation>半音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Full Step Down</source>
         <translation>全音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Open G</source>
         <translation>オープンG</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Open D</source>
         <translation>オープンD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>Open E</source>
         <translation>オープンE</translation>
     </message>
@@ -250,27 +295,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
         <source>Corvale Help</source>
         <translation>Corvale ヘルプ</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
         <source>&amp;Contents</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
         <source>Type a keyword</source>
         <translation>キーワードを入力</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Keyword</source>
         <translation>キーワード</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
         <source>&amp;Index</source>
         <translation>索引(&amp;I)</translation>
     </message>

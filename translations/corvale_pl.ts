@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>Pomoc nie może zapisać swojego indeksu w „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Nie można otworzyć pliku pomocy „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
         <source>it is not a help file</source>
         <translation>to nie jest plik pomocy</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it does not exist</source>
         <translation>nie istnieje</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>Liczba sekund musi być większa od zera i mniejsza niż 32.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="29"/>
+        <location filename="../src/texts/Messages.h" line="30"/>
         <source>The reference tones cannot sound: %1.</source>
         <translation>Dźwięki odniesienia nie mogą zabrzmieć: %1.</translation>
     </message>
@@ -68,85 +68,130 @@
         <translation>Od %1 sekund nie dociera żaden dźwięk: serwer dźwięku może być zatrzymany lub zajęty.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="32"/>
+        <location filename="../src/texts/Messages.h" line="33"/>
         <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
         <translation>Urządzenie audio „%1” zniknęło; zamiast niego wybrano „Domyślne”.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="35"/>
+        <location filename="../src/texts/Messages.h" line="37"/>
         <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
         <translation>Corvale nie mógł zapisać ustawień w „%1”: %2.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="39"/>
+        <location filename="../src/texts/Messages.h" line="41"/>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Nie można wyświetlić spisu treści pomocy. Z tym programem nie jest powiązana żadna pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="43"/>
+        <location filename="../src/texts/Messages.h" line="46"/>
         <source>ON</source>
         <translation>WŁ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="44"/>
+        <location filename="../src/texts/Messages.h" line="47"/>
         <source>OFF</source>
         <translation>WYŁ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="45"/>
+        <location filename="../src/texts/Messages.h" line="48"/>
         <source>Recording</source>
         <translation>Nagrywanie</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="48"/>
+        <location filename="../src/texts/Messages.h" line="51"/>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="49"/>
+        <location filename="../src/texts/Messages.h" line="52"/>
         <source>Current input</source>
         <translation>Bieżące wejście</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="52"/>
+        <location filename="../src/texts/Messages.h" line="55"/>
         <source>%1 (String #1 - Top String)</source>
         <translation>%1 (struna 1 - górna)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="53"/>
+        <location filename="../src/texts/Messages.h" line="56"/>
         <source>%1 (String #%2)</source>
         <translation>%1 (struna %2)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="54"/>
+        <location filename="../src/texts/Messages.h" line="57"/>
         <source>%1 (String #6 - Bottom String)</source>
         <translation>%1 (struna 6 - dolna)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="57"/>
+        <location filename="../src/texts/Messages.h" line="60"/>
         <source>Tuning meter</source>
         <translation>Wskaźnik stroju</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="58"/>
+        <location filename="../src/texts/Messages.h" line="61"/>
         <source>No reading</source>
         <translation>Brak odczytu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="59"/>
+        <location filename="../src/texts/Messages.h" line="62"/>
         <source>cents</source>
         <translation>centów</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="62"/>
+        <location filename="../src/texts/Messages.h" line="65"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 centów, %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="68"/>
+        <source>no sound server was found</source>
+        <translation>nie znaleziono serwera dźwięku</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>the sound system could not be started</source>
+        <translation>nie można uruchomić systemu dźwięku</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
+        <source>the sound server did not answer in time</source>
+        <translation>serwer dźwięku nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>the sound server has not answered yet</source>
+        <translation>serwer dźwięku jeszcze nie odpowiedział</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>the sound server went away</source>
+        <translation>serwer dźwięku zniknął</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="73"/>
+        <source>the synthesiser is not available</source>
+        <translation>syntezator jest niedostępny</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="74"/>
+        <source>the synthesiser could not be set up</source>
+        <translation>nie można skonfigurować syntezatora</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
+        <source>the synthesiser could not be created</source>
+        <translation>nie można utworzyć syntezatora</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>Status</source>
+        <translation>Stan</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Stroik gitarowy: pokazuje, o ile centów szarpnięta struna odbiega od swojego dźwięku, i odtwarza dźwięki odniesienia dla sześciu strun.</translation>
     </message>
@@ -159,47 +204,47 @@
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: to nie jest zwykły plik. Corvale uruchamia się z ustawieniami domyślnymi i zostawia go w spokoju; tym razem ustawienia nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>jest znacznie większy niż każdy plik ustawień zapisywany przez Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
         <source>it is not in a readable format</source>
         <translation>ma nieczytelny format</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
         <source>it could not be read</source>
         <translation>nie można go odczytać</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie udało się też wykonać kopii (%3), więc Corvale uruchamia się z ustawieniami domyślnymi i tym razem nie zapisze ustawień w miejsce tego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie może go też zastąpić (%3), więc zostawia plik bez zmian i tym razem nie zapisze ustawień; plik w dawnej postaci zachowano w „%4”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Uruchamia się z ustawieniami domyślnymi; plik w dawnej postaci zachowano w „%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale nie mógł odczytać całego pliku ustawień „%1”: %2. Używane są ustawienia, które udało się odczytać; plik w dawnej postaci zachowano w „%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
         <source>a folder of that name is in the way</source>
         <translation>przeszkadza folder o tej nazwie</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
         <source>the file could not be written</source>
         <translation>nie można zapisać pliku</translation>
     </message>
@@ -217,32 +262,32 @@
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Half Step Down</source>
         <translation>O pół tonu niżej</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Full Step Down</source>
         <translation>O cały ton niżej</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
@@ -250,27 +295,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
         <source>Corvale Help</source>
         <translation>Pomoc programu Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
         <source>&amp;Contents</source>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
         <source>Type a keyword</source>
         <translation>Wpisz słowo kluczowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Keyword</source>
         <translation>Słowo kluczowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
         <source>&amp;Index</source>
         <translation>&amp;Indeks</translation>
     </message>

@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="48"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>Справка не может сохранить свой указатель в «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="63"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="73"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Не удалось открыть файл справки «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
         <source>it is not a help file</source>
         <translation>это не файл справки</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="66"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it does not exist</source>
         <translation>он не существует</translation>
     </message>
@@ -58,7 +58,7 @@
         <translation>Число секунд должно быть больше нуля и меньше 32.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="29"/>
+        <location filename="../src/texts/Messages.h" line="30"/>
         <source>The reference tones cannot sound: %1.</source>
         <translation>Эталонные ноты не могут звучать: %1.</translation>
     </message>
@@ -68,85 +68,130 @@
         <translation>Звук не поступает уже %1 секунд: звуковой сервер, возможно, остановлен или занят.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="32"/>
+        <location filename="../src/texts/Messages.h" line="33"/>
         <source>The sound device &quot;%1&quot; is gone; Default is chosen instead.</source>
         <translation>Аудиоустройство «%1» пропало; вместо него выбрано «По умолчанию».</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="35"/>
+        <location filename="../src/texts/Messages.h" line="37"/>
         <source>Corvale could not save its settings to &quot;%1&quot;: %2.</source>
         <translation>Corvale не удалось сохранить настройки в «%1»: %2.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="39"/>
+        <location filename="../src/texts/Messages.h" line="41"/>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Невозможно показать содержание справки. С этой программой не связана справка.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="43"/>
+        <location filename="../src/texts/Messages.h" line="46"/>
         <source>ON</source>
         <translation>ВКЛ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="44"/>
+        <location filename="../src/texts/Messages.h" line="47"/>
         <source>OFF</source>
         <translation>ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="45"/>
+        <location filename="../src/texts/Messages.h" line="48"/>
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="48"/>
+        <location filename="../src/texts/Messages.h" line="51"/>
         <source>Default</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="49"/>
+        <location filename="../src/texts/Messages.h" line="52"/>
         <source>Current input</source>
         <translation>Текущий вход</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="52"/>
+        <location filename="../src/texts/Messages.h" line="55"/>
         <source>%1 (String #1 - Top String)</source>
         <translation>%1 (струна 1 - верхняя)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="53"/>
+        <location filename="../src/texts/Messages.h" line="56"/>
         <source>%1 (String #%2)</source>
         <translation>%1 (струна %2)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="54"/>
+        <location filename="../src/texts/Messages.h" line="57"/>
         <source>%1 (String #6 - Bottom String)</source>
         <translation>%1 (струна 6 - нижняя)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="57"/>
+        <location filename="../src/texts/Messages.h" line="60"/>
         <source>Tuning meter</source>
         <translation>Индикатор строя</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="58"/>
+        <location filename="../src/texts/Messages.h" line="61"/>
         <source>No reading</source>
         <translation>Нет показаний</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="59"/>
+        <location filename="../src/texts/Messages.h" line="62"/>
         <source>cents</source>
         <translation>центов</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="62"/>
+        <location filename="../src/texts/Messages.h" line="65"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 центов, %3 Гц</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="68"/>
+        <source>no sound server was found</source>
+        <translation>звуковой сервер не найден</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>the sound system could not be started</source>
+        <translation>не удалось запустить звуковую систему</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
+        <source>the sound server did not answer in time</source>
+        <translation>звуковой сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>the sound server has not answered yet</source>
+        <translation>звуковой сервер ещё не ответил</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>the sound server went away</source>
+        <translation>звуковой сервер пропал</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="73"/>
+        <source>the synthesiser is not available</source>
+        <translation>синтезатор недоступен</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="74"/>
+        <source>the synthesiser could not be set up</source>
+        <translation>не удалось настроить синтезатор</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
+        <source>the synthesiser could not be created</source>
+        <translation>не удалось создать синтезатор</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>Status</source>
+        <translation>Состояние</translation>
     </message>
 </context>
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="66"/>
+        <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Гитарный тюнер: показывает, на сколько центов сыгранная струна отклоняется от своей ноты, и играет эталонные ноты для шести струн.</translation>
     </message>
@@ -159,47 +204,47 @@
         <translation>Corvale не удалось прочитать файл настроек «%1»: это не обычный файл. Corvale запускается с настройками по умолчанию и не трогает его; в этот раз настройки не сохраняются.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="122"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>он гораздо больше любого файла настроек, который записывает Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="138"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
         <source>it is not in a readable format</source>
         <translation>у него нечитаемый формат</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="143"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
         <source>it could not be read</source>
         <translation>его не удалось прочитать</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="161"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Сделать копию тоже не удалось (%3), поэтому Corvale запускается с настройками по умолчанию и в этот раз не сохранит настройки поверх файла.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="176"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Заменить его тоже нельзя (%3), поэтому файл остаётся как есть, а настройки в этот раз не сохраняются; прежний файл сохранён в «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="186"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Он запускается с настройками по умолчанию; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="189"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать весь файл настроек «%1»: %2. Используются настройки, которые удалось прочитать; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
         <source>a folder of that name is in the way</source>
         <translation>мешает папка с таким именем</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="232"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
         <source>the file could not be written</source>
         <translation>файл не удалось записать</translation>
     </message>
@@ -217,32 +262,32 @@
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="12"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Half Step Down</source>
         <translation>На полтона ниже</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Full Step Down</source>
         <translation>На тон ниже</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
@@ -250,27 +295,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="85"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
         <source>Corvale Help</source>
         <translation>Справка Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="92"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
         <source>&amp;Contents</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="97"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
         <source>Type a keyword</source>
         <translation>Введите ключевое слово</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="98"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Keyword</source>
         <translation>Ключевое слово</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
         <source>&amp;Index</source>
         <translation>&amp;Указатель</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "PulseCaptureStream.h"
 
+#include "Messages.h"
+
 #include "PulseConnection.h"
 
 #include <pulse/pulseaudio.h>
@@ -222,9 +224,9 @@ bool PulseCaptureStream::start(const Format& format, const std::string& sourceNa
         d.recording = true;
         return true;
     }
-    error = !settled ? "the sound server did not answer in time"
-                     : (m_connection->context() ? pa_strerror(pa_context_errno(m_connection->context()))
-                                                : "the sound server went away");
+    error = !settled
+        ? messages::kServerTooSlow
+        : (m_connection->context() ? pa_strerror(pa_context_errno(m_connection->context())) : messages::kServerGone);
     d.drop();
     return false;
 }

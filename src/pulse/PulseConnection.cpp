@@ -1,5 +1,7 @@
 #include "PulseConnection.h"
 
+#include "Messages.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -8,7 +10,7 @@ namespace corvale {
 
 namespace {
 
-constexpr const char* kNoServerYet = "no sound server was found";
+constexpr const char* kNoServerYet = messages::kNoServerFound;
 
 // What a timer runs. The loop frees it with its event: when the event fires or is cancelled.
 struct TimerCall {
@@ -145,7 +147,7 @@ struct PulseConnection::Impl {
     {
         context = pa_context_new(api(), clientName.c_str());
         if (!context) {
-            lastError = "the sound system could not be started";
+            lastError = messages::kSoundSystemFailed;
             scheduleRetry();
             return false;
         }
@@ -155,7 +157,7 @@ struct PulseConnection::Impl {
         attemptDeadline = timerIn(timeout, [this] {
             attemptDeadline = nullptr;
             if (context && pa_context_get_state(context) != PA_CONTEXT_READY) {
-                lastError = "the sound server did not answer in time";
+                lastError = messages::kServerTooSlow;
                 lost();
             }
         });
@@ -227,7 +229,7 @@ PulseConnection::PulseConnection(std::string clientName, std::chrono::millisecon
         m_impl->loop = nullptr;
     }
     if (!m_impl->loop)
-        m_impl->lastError = "the sound system could not be started";
+        m_impl->lastError = messages::kSoundSystemFailed;
 }
 
 PulseConnection::~PulseConnection()
@@ -257,8 +259,7 @@ bool PulseConnection::connectedOrStart(std::string& error)
         d.startConnecting();
     }
     // An attempt under way says what the last one found, if one failed; else that it is waiting.
-    error = d.context && d.lastError == kNoServerYet ? std::string("the sound server has not answered yet")
-                                                     : d.lastError;
+    error = d.context && d.lastError == kNoServerYet ? std::string(messages::kServerNotYet) : d.lastError;
     return false;
 }
 

@@ -64,4 +64,18 @@ inline constexpr const char* kCents = QT_TRANSLATE_NOOP("Messages", "cents");
 // ("82.41"). The numbers keep this form in every language, for the tools that read them.
 inline constexpr const char* kReadingDescription = QT_TRANSLATE_NOOP("Messages", "%1, %2 cents, %3 Hz");
 
+// Reasons the sound server or the synthesiser give, shown after the messages above.
+inline constexpr const char* kNoServerFound = QT_TRANSLATE_NOOP("Messages", "no sound server was found");
+inline constexpr const char* kSoundSystemFailed = QT_TRANSLATE_NOOP("Messages",
+                                                                    "the sound system could not be started");
+inline constexpr const char* kServerTooSlow = QT_TRANSLATE_NOOP("Messages", "the sound server did not answer in time");
+inline constexpr const char* kServerNotYet = QT_TRANSLATE_NOOP("Messages", "the sound server has not answered yet");
+inline constexpr const char* kServerGone = QT_TRANSLATE_NOOP("Messages", "the sound server went away");
+inline constexpr const char* kSynthesiserMissing = QT_TRANSLATE_NOOP("Messages", "the synthesiser is not available");
+inline constexpr const char* kSynthesiserSetup = QT_TRANSLATE_NOOP("Messages", "the synthesiser could not be set up");
+inline constexpr const char* kSynthesiserCreate = QT_TRANSLATE_NOOP("Messages", "the synthesiser could not be created");
+
+// The first status panel before anything else has been said there.
+inline constexpr const char* kStatus = QT_TRANSLATE_NOOP("Messages", "Status");
+
 } // namespace corvale::messages

@@ -1,6 +1,7 @@
 #include "FluidSynthMidiOut.h"
 
 #include "FinePitchStage.h"
+#include "Messages.h"
 #include "MidiTones.h"
 #include "PulseConnection.h"
 #include "SoundfontSubset.h"
@@ -126,7 +127,7 @@ struct SynthCore {
     {
         settings = new_fluid_settings();
         if (!settings) {
-            error = "the synthesiser could not be set up";
+            error = messages::kSynthesiserSetup;
             return false;
         }
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -143,7 +144,7 @@ struct SynthCore {
 
         synth = new_fluid_synth(settings);
         if (!synth) {
-            error = "the synthesiser could not be created";
+            error = messages::kSynthesiserCreate;
             return false;
         }
         // The one preset the tones play, as a soundfont of its own, where the file allows; else

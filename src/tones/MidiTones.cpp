@@ -1,5 +1,7 @@
 #include "MidiTones.h"
 
+#include "Messages.h"
+
 namespace corvale {
 
 MidiTones::MidiTones(MidiOutDevice& device)
@@ -40,7 +42,7 @@ void MidiTones::SendMidiOut(std::int16_t MidiEventOut, std::int16_t MidiNoteOut,
         m_silenceReported = true;
         if (m_silent) {
             const std::string reason = m_device.lastError();
-            m_silent(reason.empty() ? std::string("the synthesiser is not available") : reason);
+            m_silent(reason.empty() ? std::string(messages::kSynthesiserMissing) : reason);
         }
     }
 }

@@ -248,7 +248,7 @@ void CapturePanel::setLevel(int percent)
 
 void CapturePanel::showCaptureMessage(const char* message, const std::string& reason)
 {
-    m_showMessage(translated(message) + QString::fromStdString(reason), QMessageBox::Warning);
+    m_showMessage(translated(message) + translated(reason), QMessageBox::Warning);
 }
 
 } // namespace corvale

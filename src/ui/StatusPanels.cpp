@@ -1,6 +1,8 @@
 #include "StatusPanels.h"
 
+#include "Messages.h"
 #include "SteadyPanel.h"
+#include "TranslatedMessage.h"
 #include "Twips.h"
 
 #include <QDateTime>
@@ -24,7 +26,7 @@ StatusPanels::StatusPanels(QStatusBar& bar)
         panel->setFrameShadow(QFrame::Sunken);
         m_panels[i] = panel;
     }
-    m_panels[0]->setText(QStringLiteral("Status"));
+    m_panels[0]->setText(translated(messages::kStatus));
     bar.addWidget(steady, 1);
     bar.addPermanentWidget(m_panels[1]);
     bar.addPermanentWidget(m_panels[2]);

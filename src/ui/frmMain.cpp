@@ -45,7 +45,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     m_midi = std::make_unique<MidiTones>(*m_services.midiOut);
     // A note that cannot sound says so once, in the status bar, instead of failing in silence.
     m_midi->setSilentHandler([this](const std::string& reason) {
-        sbStatusBar->showMessage(translated(messages::kTonesSilent).arg(QString::fromStdString(reason)), kNoticeMs);
+        sbStatusBar->showMessage(translated(messages::kTonesSilent).arg(translated(reason)), kNoticeMs);
     });
     const auto message = [this](const QString& text, QMessageBox::Icon icon) { showMessage(text, icon); };
     m_settings = std::make_unique<SettingsSession>(*m_services.settings, message);
