@@ -153,37 +153,37 @@
         <translation>das Audiosystem konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound server did not answer in time</source>
         <translation>der Soundserver hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="72"/>
         <source>the sound server has not answered yet</source>
         <translation>der Soundserver hat noch nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server went away</source>
         <translation>der Soundserver ist verschwunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the synthesiser is not available</source>
         <translation>der Synthesizer ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the synthesiser could not be set up</source>
         <translation>der Synthesizer konnte nicht eingerichtet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser could not be created</source>
         <translation>der Synthesizer konnte nicht erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -194,6 +194,11 @@
         <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Ein Stimmgerät für die Gitarre: zeigt, wie viele Cent die angeschlagene Saite von ihrem Ton abweicht, und spielt Referenztöne für die sechs Saiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>

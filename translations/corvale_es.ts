@@ -153,37 +153,37 @@
         <translation>no se pudo iniciar el sistema de sonido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound server did not answer in time</source>
         <translation>el servidor de sonido no respondió a tiempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="72"/>
         <source>the sound server has not answered yet</source>
         <translation>el servidor de sonido aún no ha respondido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server went away</source>
         <translation>el servidor de sonido desapareció</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the synthesiser is not available</source>
         <translation>el sintetizador no está disponible</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the synthesiser could not be set up</source>
         <translation>no se pudo configurar el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser could not be created</source>
         <translation>no se pudo crear el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -194,6 +194,11 @@
         <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un afinador de guitarra: muestra cuántos cents se aleja la cuerda tocada de su nota y toca notas de referencia para las seis cuerdas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
     </message>
 </context>
 <context>

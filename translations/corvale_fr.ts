@@ -153,37 +153,37 @@
         <translation>le système audio n’a pas pu démarrer</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound server did not answer in time</source>
         <translation>le serveur audio n’a pas répondu à temps</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="72"/>
         <source>the sound server has not answered yet</source>
         <translation>le serveur audio n’a pas encore répondu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server went away</source>
         <translation>le serveur audio a disparu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the synthesiser is not available</source>
         <translation>le synthétiseur n’est pas disponible</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the synthesiser could not be set up</source>
         <translation>le synthétiseur n’a pas pu être configuré</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser could not be created</source>
         <translation>le synthétiseur n’a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -194,6 +194,11 @@
         <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un accordeur de guitare : il montre de combien de cents la corde jouée s’écarte de sa note et joue des notes de référence pour les six cordes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
     </message>
 </context>
 <context>

@@ -153,37 +153,37 @@
         <translation>サウンドシステムを開始できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound server did not answer in time</source>
         <translation>サウンドサーバーが時間内に応答しませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="72"/>
         <source>the sound server has not answered yet</source>
         <translation>サウンドサーバーはまだ応答していません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server went away</source>
         <translation>サウンドサーバーがなくなりました</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the synthesiser is not available</source>
         <translation>シンセサイザーを使えません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the synthesiser could not be set up</source>
         <translation>シンセサイザーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser could not be created</source>
         <translation>シンセサイザーを作成できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -194,6 +194,11 @@
         <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>ギターチューナー: 弾いた弦が音程から何セントずれているかを示し、6本の弦の基準音を鳴らします。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
     </message>
 </context>
 <context>

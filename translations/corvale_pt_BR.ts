@@ -153,37 +153,37 @@
         <translation>não foi possível iniciar o sistema de som</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound server did not answer in time</source>
         <translation>o servidor de som não respondeu a tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="72"/>
         <source>the sound server has not answered yet</source>
         <translation>o servidor de som ainda não respondeu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server went away</source>
         <translation>o servidor de som sumiu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the synthesiser is not available</source>
         <translation>o sintetizador não está disponível</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the synthesiser could not be set up</source>
         <translation>não foi possível configurar o sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser could not be created</source>
         <translation>não foi possível criar o sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -194,6 +194,11 @@
         <location filename="../src/ui/Module1.cpp" line="79"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Um afinador de violão e guitarra: mostra quantos cents a corda tocada está fora da nota e toca notas de referência para as seis cordas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
     </message>
 </context>
 <context>

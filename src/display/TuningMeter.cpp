@@ -95,6 +95,20 @@ void TuningMeter::setSpelling(NoteSpelling spelling)
     update();
 }
 
+QString TuningMeter::faceCents() const
+{
+    if (!m_reading)
+        return {};
+    return localDecimals(FormatCents(m_reading->cents)) + QLatin1Char(' ') + translated(messages::kCents);
+}
+
+QString TuningMeter::faceHertz() const
+{
+    if (!m_reading)
+        return {};
+    return QStringLiteral("%1 Hz").arg(QLocale().toString(m_reading->frequencyHz, 'f', 2));
+}
+
 void TuningMeter::ShowFrequency(float frequencyHz)
 {
     if (!(frequencyHz > 0.0f))
@@ -475,10 +489,8 @@ void TuningMeter::paintEvent(QPaintEvent* event)
         p.drawText(QRectF(8, 137, 90, 26), Qt::AlignLeft | Qt::AlignVCenter, text(NoteLabel(*m_reading)));
         p.setFont(medium);
         p.setPen(ink);
-        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter,
-                   localDecimals(FormatCents(m_reading->cents)) + QLatin1Char(' ') + translated(messages::kCents));
-        p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 Hz").arg(QLocale().toString(m_reading->frequencyHz, 'f', 2)));
+        p.drawText(QRectF(96, 137, 90, 26), Qt::AlignCenter, faceCents());
+        p.drawText(QRectF(kLogicalWidth - 108, 137, 100, 26), Qt::AlignRight | Qt::AlignVCenter, faceHertz());
     } else {
         p.setFont(medium);
         p.setPen(ink);

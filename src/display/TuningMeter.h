@@ -56,6 +56,10 @@ public:
     bool isAnimating() const { return m_animation.isActive(); }
     double strobePhase() const { return m_strobe.phase(); }
     const ReadingHistory& history() const { return m_history; }
+    // The reading's cents and hertz as the face writes them, in the user's language and with its
+    // decimal separator (empty without a reading). The accessible description keeps one form.
+    QString faceCents() const;
+    QString faceHertz() const;
     void setHoldTime(int milliseconds) { m_hold.setInterval(milliseconds); }
 
     QSize sizeHint() const override { return {kLogicalWidth, kLogicalHeight}; }

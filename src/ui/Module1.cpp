@@ -126,8 +126,8 @@ int Module1::Main(int argc, char** argv)
                                             QStringLiteral("inputstyle")};
         for (const QString& unknown : parser.unknownOptionNames()) {
             if (!toolkit.contains(unknown)) {
-                std::fprintf(stderr, "corvale: unknown option '%s'\n\n%s", qPrintable(unknown),
-                             qPrintable(parser.helpText()));
+                const QString problem = QCoreApplication::translate("Module1", "unknown option '%1'").arg(unknown);
+                std::fprintf(stderr, "corvale: %s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
                 return 2;
             }
         }

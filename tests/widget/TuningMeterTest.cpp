@@ -2,7 +2,10 @@
 #include "TuningMeter.h"
 
 #include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -23,6 +26,8 @@ private slots:
     void theHistoryKeepsTenSecondsOfReadings();
     void faceAndDescriptionShowTheFilteredValue();
     void namesNotesAsTheTuningDoes();
+    void theFaceWritesNumbersAsTheLanguageDoes_data();
+    void theFaceWritesNumbersAsTheLanguageDoes();
 };
 
 void TuningMeterTest::describesEachReading()
@@ -200,6 +205,68 @@ void TuningMeterTest::namesNotesAsTheTuningDoes()
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
     meter.ShowFrequency(233.08f);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
+}
+
+void TuningMeterTest::theFaceWritesNumbersAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cents");
+    QTest::addColumn<QString>("hertz");
+    QTest::newRow("English") << "en"
+                             << "-2.7 cents"
+                             << "82.28 Hz";
+    QTest::newRow("German") << "de"
+                            << "-2,7 Cent"
+                            << "82,28 Hz";
+    QTest::newRow("French") << "fr"
+                            << "-2,7 cents"
+                            << "82,28 Hz";
+    QTest::newRow("Spanish") << "es"
+                             << "-2,7 cents"
+                             << "82,28 Hz";
+    QTest::newRow("Italian") << "it"
+                             << "-2,7 cent"
+                             << "82,28 Hz";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "-2,7 cents"
+                                          << "82,28 Hz";
+    QTest::newRow("Polish") << "pl"
+                            << "-2,7 centów"
+                            << "82,28 Hz";
+    QTest::newRow("Russian") << "ru"
+                             << "-2,7 центов"
+                             << "82,28 Hz";
+    QTest::newRow("Japanese") << "ja"
+                              << "-2.7 セント"
+                              << "82.28 Hz";
+}
+
+// The face in the user's language and decimal separator; the accessible description, for the
+// tools that read it, keeps its numbers in one form in every language.
+void TuningMeterTest::theFaceWritesNumbersAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cents);
+    QFETCH(QString, hertz);
+    QTranslator translator;
+    if (language != "en") {
+        QVERIFY(translator.load(QStringLiteral("corvale_") + language, QStringLiteral(CORVALE_QM_DIR)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&translator);
+    });
+    TuningMeter meter;
+    meter.ShowFrequency(82.276123f);
+    QCOMPARE(meter.faceCents(), cents);
+    QCOMPARE(meter.faceHertz(), hertz);
+    const QString description = meter.accessibleDescription();
+    QVERIFY2(description.startsWith(QStringLiteral("E2")) && description.contains(QStringLiteral("-2.7 "))
+                 && description.contains(QStringLiteral("82.28 ")),
+             qPrintable(description));
 }
 
 QTEST_MAIN(TuningMeterTest)
