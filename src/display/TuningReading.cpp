@@ -1,6 +1,7 @@
 #include "TuningReading.h"
 
 #include "Messages.h"
+#include "Placeholders.h"
 
 #include <array>
 #include <cmath>
@@ -72,17 +73,11 @@ std::string DescribeReading(const TuningReading& reading)
     return DescribeReading(reading, messages::kReadingDescription);
 }
 
-std::string DescribeReading(const TuningReading& reading, std::string pattern)
+std::string DescribeReading(const TuningReading& reading, std::string_view pattern)
 {
     char frequency[32];
     std::snprintf(frequency, sizeof frequency, "%.2f", static_cast<double>(reading.frequencyHz));
-    for (const auto& [marker, with] : {std::pair<const char*, std::string>{"%1", NoteLabel(reading)},
-                                       {"%2", FormatCents(reading.cents)},
-                                       {"%3", frequency}}) {
-        if (const auto at = pattern.find(marker); at != std::string::npos)
-            pattern.replace(at, 2, with);
-    }
-    return pattern;
+    return messages::fill(pattern, {NoteLabel(reading), FormatCents(reading.cents), frequency});
 }
 
 } // namespace corvale

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corvale {
 
@@ -33,7 +34,7 @@ TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz,
 // "E4, -9.2 cents, 327.88 Hz": the reading as one line of text, for assistive technology.
 std::string DescribeReading(const TuningReading& reading);
 // The same from the description's pattern in another language: %1 the note, %2 the cents, %3 the hertz.
-std::string DescribeReading(const TuningReading& reading, std::string pattern);
+std::string DescribeReading(const TuningReading& reading, std::string_view pattern);
 
 // The note's name with its octave, "E2".
 std::string NoteLabel(const TuningReading& reading);

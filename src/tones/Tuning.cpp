@@ -1,6 +1,7 @@
 #include "Tuning.h"
 
 #include "Messages.h"
+#include "Placeholders.h"
 
 namespace corvale {
 
@@ -41,15 +42,9 @@ const char* Tuning::captionPattern(std::size_t string)
     return messages::kMiddleString;
 }
 
-std::string Tuning::caption(std::size_t string, std::string pattern) const
+std::string Tuning::caption(std::size_t string, std::string_view pattern) const
 {
-    const auto fill = [&pattern](const char* marker, const std::string& with) {
-        if (const auto at = pattern.find(marker); at != std::string::npos)
-            pattern.replace(at, 2, with);
-    };
-    fill("%1", names.at(string));
-    fill("%2", std::to_string(string + 1));
-    return pattern;
+    return messages::fill(pattern, {names.at(string), std::to_string(string + 1)});
 }
 
 const std::array<Tuning, 8>& Tuning::all()

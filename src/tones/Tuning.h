@@ -22,7 +22,7 @@ struct Tuning {
     // "D (String #1 - Top String)", "A (String #2)" ... "D (String #6 - Bottom String)".
     std::string caption(std::size_t string) const;
     // The same from a caption's pattern in another language: %1 the note name, %2 the number.
-    std::string caption(std::size_t string, std::string pattern) const;
+    std::string caption(std::size_t string, std::string_view pattern) const;
     // The English pattern of string index 0..5's caption, one of the messages.
     static const char* captionPattern(std::size_t string);
 

@@ -49,8 +49,10 @@ void CapturePanel::attach(std::unique_ptr<AudioRecorder> recorder)
 {
     m_recorder = std::move(recorder);
     m_recorder->setEventHandler(this);
-    m_analyzer = std::make_unique<BlockAnalyzer>(*m_recorder, *m_form.TuningMeter1,
-                                                 [this](const std::string& text) { setStatusText(text); });
+    m_analyzer = std::make_unique<BlockAnalyzer>(*m_recorder, *m_form.TuningMeter1, [this](const std::string& count) {
+        // The block count: a number, no message.
+        m_statusPanel.setText(QString::fromStdString(count));
+    });
     m_capture = std::make_unique<CaptureSwitch>(*m_recorder, static_cast<CaptureIndicators&>(*this));
     m_deviceList = std::make_unique<ComboChoiceList>(*m_form.DeviceCombo);
     m_inputList = std::make_unique<ComboChoiceList>(*m_form.Combo1);

@@ -128,9 +128,10 @@ void StringsPanel::showRepeatMessage(const std::string& text)
     m_showMessage(translated(text));
 }
 
-void StringsPanel::setStatusText(const std::string& text)
+void StringsPanel::setStatusText(const std::string& ticks)
 {
-    m_statusPanel.setText(translated(text));
+    // The repeat's tick count: a number, no message.
+    m_statusPanel.setText(QString::fromStdString(ticks));
 }
 
 } // namespace corvale

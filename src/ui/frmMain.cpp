@@ -85,8 +85,7 @@ void frmMain::setUpForm()
     for (QRadioButton* option : Options)
         FitCaption::Apply(*option);
     renderPictures(devicePixelRatioF());
-    m_status = new StatusPanels(*sbStatusBar);
-    panels = m_status->panels();
+    panels = (new StatusPanels(*sbStatusBar))->panels();
 }
 
 void frmMain::connectMenus()

@@ -21,7 +21,6 @@ class MidiOutDevice;
 class MidiTones;
 class SettingsSession;
 class SettingsStore;
-class StatusPanels;
 class StringsPanel;
 class TunerMenu;
 
@@ -93,7 +92,6 @@ private:
     frmMainServices m_services;
     std::unique_ptr<MidiTones> m_midi;
     std::unique_ptr<SettingsSession> m_settings;
-    StatusPanels* m_status = nullptr;
     CapturePanel* m_capture = nullptr;
     StringsPanel* m_strings = nullptr;
     TunerMenu* m_tuner = nullptr;

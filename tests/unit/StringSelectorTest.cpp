@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(All, Tunings, ::testing::ValuesIn([] {
                          }()),
                          [](const auto& row) { return std::string(row.param->key); });
 
+// A translation may put the number before the name; a name is never read as a placeholder.
+TEST(Tuning, CaptionsFromAnotherLanguagesPattern)
+{
+    EXPECT_EQ(Tuning::standard().caption(0, "Saite %2: %1"), "Saite 1: E");
+    EXPECT_EQ(Tuning::fromKey("half_step_down").caption(4, "%1 (%2弦)"), "Bb (5弦)");
+    EXPECT_EQ(Tuning::standard().caption(1, "%1 100%"), "A 100%");
+}
+
 TEST(Tuning, StandardIsTheDesignedOne)
 {
     const Tuning& standard = Tuning::standard();
