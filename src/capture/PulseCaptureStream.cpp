@@ -18,11 +18,12 @@ namespace {
 // seconds of audio at once, so the limit is on waiting, with a hard cap for memory.
 constexpr auto kMaxWait = std::chrono::milliseconds(1000);
 constexpr std::size_t kMaxQueuedBlocks = 50;
-// Capture fragments of 50 ms, half a block: a block's last sample reaches its handler within
-// about 50 ms (the meter moves ten times a second anyway), and the fragment sets the latency the
-// server runs the source at: shorter ones make it, and a virtual sink's monitor above all, wake
-// far more often for nothing the tuner can show.
-constexpr std::uint32_t kFragmentMs = 50;
+// Capture fragments of 100 ms, one block: a block's last sample reaches its handler as soon as
+// it is captured, and each fragment costs a wake-up here, in the window and in the server; a
+// virtual sink's monitor above all runs at the latency the fragment asks for. The level windows
+// are half as long; both of a fragment's reach the bar together, which the eye does not tell
+// from a bar paced at 50 ms.
+constexpr std::uint32_t kFragmentMs = 100;
 
 } // namespace
 
