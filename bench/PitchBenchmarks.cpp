@@ -7,6 +7,8 @@
 #include "PitchReading.h"
 #include "SampleSource.h"
 #include "SignalAboveNoise.h"
+#include "StrumAnalyzer.h"
+#include "Strums.h"
 #include "TestSignals.h"
 
 #include <benchmark/benchmark.h>
@@ -160,6 +162,33 @@ BENCHMARK_CAPTURE(BM_MinSums, avx512bw, corvale::detail::MinSumsAvx512, __builti
 BENCHMARK_CAPTURE(BM_MinSums, avx512vnni, corvale::detail::MinSumsAvx512Vnni,
                   __builtin_cpu_supports("avx512bw") > 0 && __builtin_cpu_supports("avx512vnni") > 0)
     ->Unit(benchmark::kMicrosecond);
+
+// A strum's six strings from each block, as the blocks of a ringing strum come: the analysis
+// runs over the strum's blocks in turn, a second in and on, and starts over at its end.
+void BM_StrumBlock(benchmark::State& state)
+{
+    testing::StrumPlay play;
+    play.notesHz = testing::standardNotesHz();
+    const testing::Strum strum = testing::seededStrum(1, play);
+    constexpr std::size_t kBlock = 4410;
+    const std::size_t blocks = strum.samples.size() / kBlock;
+    StrumAnalyzer analyzer;
+    analyzer.setTargets(play.notesHz);
+    std::size_t next = 0;
+    const auto warm = static_cast<std::size_t>((strum.onsetSeconds + 1.0) * 44100.0) / kBlock;
+    for (auto _ : state) {
+        if (next == 0) {
+            state.PauseTiming();
+            analyzer.reset();
+            for (; next < warm; ++next)
+                analyzer.analyse(std::span(strum.samples.data() + next * kBlock, kBlock));
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(analyzer.analyse(std::span(strum.samples.data() + next * kBlock, kBlock)));
+        next = next + 1 < blocks ? next + 1 : 0;
+    }
+}
+BENCHMARK(BM_StrumBlock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 #endif

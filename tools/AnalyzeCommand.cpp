@@ -2,11 +2,14 @@
 
 #include "BlockAnalyzer.h"
 #include "FrequencySink.h"
+#include "StrumText.h"
+#include "Tuning.h"
 #include "WavBlockSource.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -17,7 +20,9 @@ namespace corvale {
 
 namespace {
 
-constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] [--reading] FILE.wav";
+constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] [--reading] FILE.wav\n"
+                               "       corvale-analyze --strum [--tuning KEY] [--reference HZ] [--noise-level L]\n"
+                               "                       [--block-samples B] FILE.wav";
 constexpr std::int32_t kMaxBlockSamples = 1 << 24;
 
 class NullMeter : public FrequencySink {
@@ -50,6 +55,13 @@ constexpr const char* kHelp =
     "  --noise-level L    the noise gate's level, -32768 to 32767 (default 500)\n"
     "  --block-samples B  samples per block (default 4410, 100 ms)\n"
     "  --reading          add the reading and source columns\n"
+    "\n"
+    "With --strum, every string of a strum at once, one line per block: the block's number, then\n"
+    "each string's cents against its note, lowest string first, empty where the string is not\n"
+    "heard (the header names the notes):\n"
+    "  --tuning KEY       the tuning, as the settings store it: standard (the default), drop_d,\n"
+    "                     half_step_down, full_step_down, dadgad, open_g, open_d, open_e\n"
+    "  --reference HZ     the pitch of A4, 220 to 880 (default 440)\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 when every block was analysed and written, 2 otherwise (with a message).\n";
@@ -70,6 +82,34 @@ int usageError(std::ostream& err, const std::string& problem)
     return 2;
 }
 
+std::optional<double> parseNumber(const std::string& text)
+{
+    double value = 0.0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+const Tuning* tuningNamed(const std::string& key)
+{
+    for (const Tuning& tuning : Tuning::all())
+        if (key == tuning.key)
+            return &tuning;
+    return nullptr;
+}
+
+std::string formatCents(const StringReading& string)
+{
+    if (!string.present)
+        return {};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", string.cents);
+    return buffer;
+}
+
 std::string formatFrequency(float hz)
 {
     char buffer[32];
@@ -85,6 +125,9 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     std::int64_t blockSamples = 4410;
     std::optional<std::string> path;
     bool withReading = false;
+    bool strum = false;
+    const Tuning* tuning = &Tuning::standard();
+    double referenceHz = 440.0;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -110,6 +153,25 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
                                           + std::to_string(kMaxBlockSamples) + ", not '" + args[i] + "'");
                 blockSamples = *value;
             }
+        } else if (arg == "--tuning") {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + " needs a value");
+            tuning = tuningNamed(args[++i]);
+            if (!tuning) {
+                std::string keys;
+                for (const Tuning& known : Tuning::all())
+                    keys += std::string(keys.empty() ? "" : ", ") + known.key;
+                return usageError(err, "--tuning takes one of " + keys + ", not '" + args[i] + "'");
+            }
+        } else if (arg == "--reference") {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + " needs a value");
+            const auto value = parseNumber(args[++i]);
+            if (!value || !(*value >= 220.0 && *value <= 880.0))
+                return usageError(err, "--reference takes a pitch from 220 to 880 Hz, not '" + args[i] + "'");
+            referenceHz = *value;
+        } else if (arg == "--strum") {
+            strum = true;
         } else if (arg == "--reading") {
             withReading = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -122,6 +184,8 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (!path)
         return usageError(err, "no file given");
+    if (strum && withReading)
+        return usageError(err, "--reading and --strum cannot be combined");
 
     WavBlockSource source;
     if (!source.open(*path)) {
@@ -133,13 +197,34 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     BlockAnalyzer analyzer(source, meter, {});
     analyzer.setNoiseLevel(static_cast<std::int16_t>(noiseLevel));
 
-    out << (withReading ? "block,gate,frequency,reading,source\n" : "block,gate,frequency\n");
-    while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
-        const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
-        out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ',' << formatFrequency(outcome.frequencyHz);
-        if (withReading)
-            out << ',' << formatFrequency(outcome.readingHz) << ',' << ReadingSourceName(outcome.source);
+    if (strum) {
+        analyzer.setStrumMode(true);
+        std::array<double, StrumReading::kStrings> targets{};
+        for (std::size_t k = 0; k < targets.size(); ++k)
+            targets[k] = tuning->noteHz(k, referenceHz);
+        analyzer.setStrumTargets(targets);
+        out << "block";
+        for (const std::string& name :
+             StrumStringNames(tuning->notes, tuning->flats ? NoteSpelling::Flats : NoteSpelling::Sharps))
+            out << ',' << name;
         out << '\n';
+        while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
+            const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+            out << outcome.blockNumber;
+            for (const StringReading& string : outcome.strum.strings)
+                out << ',' << formatCents(string);
+            out << '\n';
+        }
+    } else {
+        out << (withReading ? "block,gate,frequency,reading,source\n" : "block,gate,frequency\n");
+        while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {
+            const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+            out << outcome.blockNumber << ',' << (outcome.gateOpen ? 1 : 0) << ','
+                << formatFrequency(outcome.frequencyHz);
+            if (withReading)
+                out << ',' << formatFrequency(outcome.readingHz) << ',' << ReadingSourceName(outcome.source);
+            out << '\n';
+        }
     }
     out.flush();
     if (!out)

@@ -257,42 +257,42 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="10"/>
+        <location filename="../src/tones/Tuning.cpp" line="13"/>
         <source>Standard</source>
         <translation>Стандартный</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="11"/>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Half Step Down</source>
         <translation>На полтона ниже</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="18"/>
+        <location filename="../src/tones/Tuning.cpp" line="21"/>
         <source>Full Step Down</source>
         <translation>На тон ниже</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="22"/>
+        <location filename="../src/tones/Tuning.cpp" line="25"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="23"/>
+        <location filename="../src/tones/Tuning.cpp" line="26"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="24"/>
+        <location filename="../src/tones/Tuning.cpp" line="27"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="25"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
@@ -470,47 +470,52 @@
         <translation>Строй</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="503"/>
+        <location filename="../src/ui/frmMain.ui" line="504"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="533"/>
+        <location filename="../src/ui/frmMain.ui" line="534"/>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="538"/>
+        <location filename="../src/ui/frmMain.ui" line="539"/>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="546"/>
+        <location filename="../src/ui/frmMain.ui" line="547"/>
         <source>Off</source>
         <translation>Выкл.</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="555"/>
+        <location filename="../src/ui/frmMain.ui" line="556"/>
         <source>Precise Reading</source>
         <translation>Точные показания</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="566"/>
+        <location filename="../src/ui/frmMain.ui" line="567"/>
+        <source>Strum Mode</source>
+        <translation>Режим всех струн</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="575"/>
         <source>Reference Pitch...</source>
         <translation>Эталонная высота...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="571"/>
+        <location filename="../src/ui/frmMain.ui" line="580"/>
         <source>&amp;Contents</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="576"/>
+        <location filename="../src/ui/frmMain.ui" line="585"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Поиск в справке...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <location filename="../src/ui/frmMain.ui" line="591"/>
         <source>&amp;About </source>
         <translation>&amp;О программе</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "PitchReading.h"
 #include "SampleSource.h"
 #include "SignalAboveNoise.h"
+#include "StrumSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,17 @@ BlockOutcome BlockAnalyzer::REC_EndArrayRecord(std::int32_t /*nBlock*/)
     outcome.blockNumber = m_blockCount;
 
     const std::vector<std::int16_t> block = m_source.GetSamples();
+    if (m_strumMode) {
+        // Every block reaches the strum analysis, so that its window runs on unbroken.
+        const StrumReading strum = m_strum->analyse(block);
+        outcome.gateOpen = block.size() > 1 && SignalAboveNoise(block, m_noiseLevel);
+        if (outcome.gateOpen)
+            outcome.strum = strum;
+        m_tracker.forget();
+        if (m_strumSink)
+            m_strumSink->ShowStrum(outcome.strum);
+        return outcome;
+    }
     analyse(block, outcome);
     // Every block is kept, read or not, so that the tracker joins only blocks that follow each
     // other.
@@ -113,6 +125,29 @@ void BlockAnalyzer::analyse(std::span<const std::int16_t> block, BlockOutcome& o
         outcome.readingHz = static_cast<float>(seedHz);
         outcome.source = source;
     }
+}
+
+void BlockAnalyzer::setStrumMode(bool on)
+{
+    if (on == m_strumMode)
+        return;
+    m_strumMode = on;
+    if (on && !m_strum) {
+        m_strum = std::make_unique<StrumAnalyzer>(kEstimatorSampleRate);
+        if (m_strumTargets)
+            m_strum->setTargets(*m_strumTargets);
+    }
+    // The blocks before the switch were not all seen by the analysis that now takes over.
+    if (m_strum)
+        m_strum->reset();
+    m_tracker.forget();
+}
+
+void BlockAnalyzer::setStrumTargets(const std::array<double, StrumAnalyzer::kStrings>& hz)
+{
+    m_strumTargets = hz;
+    if (m_strum)
+        m_strum->setTargets(hz);
 }
 
 void BlockAnalyzer::Slider1Change(std::int32_t sliderPosition)

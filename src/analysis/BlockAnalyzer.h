@@ -1,9 +1,12 @@
 #pragma once
 
 #include "FundamentalTracker.h"
+#include "StrumAnalyzer.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -11,6 +14,7 @@ namespace corvale {
 
 class FrequencySink;
 class SampleSource;
+class StrumSink;
 
 // Where the value handed to the meter came from.
 enum class ReadingSource {
@@ -30,6 +34,9 @@ struct BlockOutcome {
     float frequencyHz = 0.0f; // the estimator's result, 0 when it found no pitch or did not run
     float readingHz = 0.0f; // the value handed to the meter, 0 when it was not called
     ReadingSource source = ReadingSource::None;
+    // In strum mode: every string's reading (all absent where the gate stayed shut); the
+    // single-string fields stay empty.
+    StrumReading strum;
 };
 
 // Handles every completed block: counts it in the status text, fetches it, gates it against the
@@ -39,6 +46,8 @@ struct BlockOutcome {
 // or the refined period itself where partial 1 is too weak to measure; which blocks reach the
 // meter does not change. Where the refined period names another note than the estimator, the
 // spectrum decides: the lower of the two stands if its partial 1 is there, else the higher.
+// In strum mode every block goes to the strum analysis instead, and its six readings to the
+// strum sink; the gate still decides whether a block's readings are shown.
 class BlockAnalyzer {
 public:
     using StatusText = std::function<void(const std::string&)>;
@@ -57,6 +66,12 @@ public:
     bool preciseReading() const { return m_preciseReading; }
     void setPreciseReading(bool on) { m_preciseReading = on; }
 
+    bool strumMode() const { return m_strumMode; }
+    void setStrumMode(bool on);
+    // The six strings' notes in hertz, lowest first: the tuning at the reference pitch.
+    void setStrumTargets(const std::array<double, StrumAnalyzer::kStrings>& hz);
+    void setStrumSink(StrumSink* sink) { m_strumSink = sink; }
+
     std::int32_t BlockCount() const { return m_blockCount; }
     // Lets a test start near the end of the counter's range.
     void setBlockCount(std::int32_t count) { m_blockCount = count; }
@@ -71,6 +86,11 @@ private:
     std::int16_t m_noiseLevel = 0;
     bool m_preciseReading = true;
     FundamentalTracker m_tracker;
+    bool m_strumMode = false;
+    // Made when strum mode is first used: its tables are no cost to a tuner that never strums.
+    std::unique_ptr<StrumAnalyzer> m_strum;
+    std::optional<std::array<double, StrumAnalyzer::kStrings>> m_strumTargets;
+    StrumSink* m_strumSink = nullptr;
 };
 
 } // namespace corvale

@@ -72,6 +72,67 @@ TuningMeter::TuningMeter(QWidget* parent)
     m_hold.setSingleShot(true);
     connect(&m_animation, &QTimer::timeout, this, &TuningMeter::stepNeedle);
     connect(&m_hold, &QTimer::timeout, this, &TuningMeter::dim);
+    m_strumNames = StrumStringNames(m_strumNotes, m_spelling);
+}
+
+void TuningMeter::setStrumMode(bool on)
+{
+    if (on == m_strumMode)
+        return;
+    m_strumMode = on;
+    m_animation.stop();
+    m_hold.stop();
+    if (on) {
+        // A strum starts with nothing heard: no row keeps a reading from before.
+        m_strumReading = {};
+        m_strumShown = strumShown();
+        describeStrum();
+    } else {
+        m_needleCents = m_targetCents;
+        if (m_reading)
+            m_dimmed = true;
+        setAccessibleDescription(m_reading ? describe(*m_reading) : translated(messages::kNoReading));
+    }
+    m_faceKey.clear();
+    update();
+}
+
+void TuningMeter::setStrumNotes(const std::array<std::int16_t, StrumReading::kStrings>& notes)
+{
+    m_strumNotes = notes;
+    m_strumNames = StrumStringNames(m_strumNotes, m_spelling);
+    m_strumReading = {};
+    if (m_strumMode) {
+        m_strumShown = strumShown();
+        describeStrum();
+        update();
+    }
+}
+
+void TuningMeter::ShowStrum(const StrumReading& reading)
+{
+    m_strumReading = reading;
+    if (!m_strumMode)
+        return;
+    const QString shown = strumShown();
+    if (shown == m_strumShown)
+        return;
+    m_strumShown = shown;
+    describeStrum();
+    update();
+}
+
+QString TuningMeter::faceStrumCents(std::size_t string) const
+{
+    return localDecimals(StrumCents(m_strumReading.strings.at(string)));
+}
+
+void TuningMeter::describeStrum()
+{
+    const QString description = text(DescribeStrum(m_strumNames, m_strumReading));
+    // Assistive technology hears of a new description only when there is one.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void TuningMeter::TuningFreq(const std::int16_t& referenceHz)
@@ -88,7 +149,12 @@ void TuningMeter::setSpelling(NoteSpelling spelling)
     if (spelling == m_spelling)
         return;
     m_spelling = spelling;
-    if (m_reading) {
+    m_strumNames = StrumStringNames(m_strumNotes, m_spelling);
+    if (m_strumMode) {
+        m_strumShown = strumShown();
+        describeStrum();
+    }
+    if (m_reading && !m_strumMode) {
         m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
         setAccessibleDescription(describe(*m_reading));
     }
@@ -111,7 +177,8 @@ QString TuningMeter::faceHertz() const
 
 void TuningMeter::ShowFrequency(float frequencyHz)
 {
-    if (!(frequencyHz > 0.0f))
+    // The rows of a strum show what the strum analysis hands them, and nothing else.
+    if (!(frequencyHz > 0.0f) || m_strumMode)
         return;
     m_handedHz = frequencyHz;
     const TuningReading raw = ReadingFor(frequencyHz, m_referenceHz, m_spelling);
@@ -409,6 +476,91 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, translated(messages::kCents));
 }
 
+namespace {
+
+// The rows of a strum, in the face's logical coordinates: the highest string at the top.
+constexpr double kStrumTop = 22.0;
+constexpr double kStrumRow = (TuningMeter::kLogicalHeight - kStrumTop - 4.0) / StrumReading::kStrings;
+constexpr double kStrumScaleLeft = 116.0;
+constexpr double kStrumScaleRight = TuningMeter::kLogicalWidth - 10.0;
+
+double strumMarkerX(double cents)
+{
+    const double middle = 0.5 * (kStrumScaleLeft + kStrumScaleRight);
+    return middle
+        + std::clamp(cents, -kScaleCents, kScaleCents) / kScaleCents * 0.5 * (kStrumScaleRight - kStrumScaleLeft);
+}
+
+} // namespace
+
+QString TuningMeter::strumShown() const
+{
+    QString shown;
+    for (std::size_t k = 0; k < StrumReading::kStrings; ++k) {
+        const StringReading& string = m_strumReading.strings[k];
+        shown += text(m_strumNames[k]) + QLatin1Char(' ') + faceStrumCents(k);
+        // The marker moves in half pixels at the designed size.
+        if (string.present)
+            shown += QStringLiteral("@%1").arg(std::lround(2.0 * strumMarkerX(string.cents)));
+        shown += QLatin1Char(';');
+    }
+    return shown;
+}
+
+void TuningMeter::paintStrum(QPainter& p) const
+{
+    const QColor ink(20, 20, 20);
+    const QColor faint(150, 150, 150);
+    const QColor zone(60, 170, 70);
+    p.setPen(QPen(QColor(90, 90, 90), 1.0));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRoundedRect(QRectF(0.5, 0.5, kLogicalWidth - 1.0, kLogicalHeight - 1.0), 6, 6);
+
+    QFont medium = font();
+    medium.setPixelSize(12);
+    p.setFont(medium);
+    p.setPen(ink);
+    p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("A4 = %1 Hz").arg(m_referenceHz, 0, 'f', 0));
+    p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, translated(messages::kCents));
+
+    QFont name = font();
+    name.setPixelSize(14);
+    name.setBold(true);
+    const double zoneHalf = kInTuneCents / kScaleCents * 0.5 * (kStrumScaleRight - kStrumScaleLeft);
+    const double middle = 0.5 * (kStrumScaleLeft + kStrumScaleRight);
+    for (std::size_t k = 0; k < StrumReading::kStrings; ++k) {
+        const StringReading& string = m_strumReading.strings[k];
+        const double top = kStrumTop + static_cast<double>(StrumReading::kStrings - 1 - k) * kStrumRow;
+        const QRectF row(8, top, kLogicalWidth - 16.0, kStrumRow);
+        const bool inTune = string.present && std::abs(string.cents) <= kInTuneCents;
+
+        p.setFont(name);
+        p.setPen(string.present ? (inTune ? zone.darker(130) : ink) : faint);
+        p.drawText(QRectF(row.left(), top, 46, kStrumRow), Qt::AlignLeft | Qt::AlignVCenter, text(m_strumNames[k]));
+        p.setFont(medium);
+        p.setPen(string.present ? ink : faint);
+        p.drawText(QRectF(54, top, 52, kStrumRow), Qt::AlignRight | Qt::AlignVCenter, faceStrumCents(k));
+
+        // The row's scale: -50 to +50 cents, the in-tune zone, the middle, and the marker.
+        const double centre = top + 0.5 * kStrumRow;
+        const QRectF scale(kStrumScaleLeft, centre - 5.0, kStrumScaleRight - kStrumScaleLeft, 10.0);
+        p.setPen(QPen(faint, 1.0));
+        p.setBrush(QColor(240, 240, 232));
+        p.drawRect(scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 228, 196));
+        p.drawRect(QRectF(middle - zoneHalf, scale.top(), 2.0 * zoneHalf, scale.height()));
+        p.setPen(QPen(zone, 1.0));
+        p.drawLine(QPointF(middle, scale.top()), QPointF(middle, scale.bottom()));
+        if (string.present) {
+            const double x = strumMarkerX(string.cents);
+            p.setPen(QPen(inTune ? QColor(30, 140, 50) : QColor(200, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, scale.top() - 2.0), QPointF(x, scale.bottom() + 2.0));
+        }
+    }
+}
+
 void TuningMeter::paintFocus(QPainter& p) const
 {
     // The meter is a tab stop: show when it has the keyboard.
@@ -429,6 +581,14 @@ QRect TuningMeter::bandRect(const QRectF& band) const
 
 void TuningMeter::paintEvent(QPaintEvent* event)
 {
+    if (m_strumMode) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(width() / double(kLogicalWidth), height() / double(kLogicalHeight));
+        paintStrum(p);
+        paintFocus(p);
+        return;
+    }
     const bool active = m_reading && !m_dimmed;
     const qreal ratio = devicePixelRatioF();
 

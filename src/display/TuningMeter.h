@@ -3,6 +3,8 @@
 #include "NeedleFilter.h"
 #include "ReadingHistory.h"
 #include "StrobePhase.h"
+#include "StrumSink.h"
+#include "StrumText.h"
 #include "TuningMeterControl.h"
 #include "TuningReading.h"
 
@@ -26,7 +28,10 @@ namespace corvale {
 // moves through a NeedleFilter and eases to its place; the strobe drifts with the needle's
 // deviation while a reading is fresh. Some time after the last reading the display dims but
 // keeps the note. Idle, it runs no timer and paints nothing.
-class TuningMeter : public QWidget, public TuningMeterControl {
+// In strum mode it shows six rows instead, one for each string of the tuning, the lowest at the
+// bottom as the string buttons are: the string's note, its cents to a tenth and a small scale
+// with a marker, green within the in-tune zone, or "-" where the string is not heard.
+class TuningMeter : public QWidget, public TuningMeterControl, public StrumSink {
     Q_OBJECT
 public:
     // The size the meter is designed for; it paints in this logical space at any size.
@@ -62,6 +67,16 @@ public:
     QString faceHertz() const;
     void setHoldTime(int milliseconds) { m_hold.setInterval(milliseconds); }
 
+    bool strumMode() const { return m_strumMode; }
+    void setStrumMode(bool on);
+    // The tuning's six notes, lowest first, named with the meter's spelling.
+    void setStrumNotes(const std::array<std::int16_t, StrumReading::kStrings>& notes);
+    const StrumNames& strumNames() const { return m_strumNames; }
+    void ShowStrum(const StrumReading& reading) override;
+    const StrumReading& strumReading() const { return m_strumReading; }
+    // A row's cents as the face writes them, in the user's language ("-" for a string not heard).
+    QString faceStrumCents(std::size_t string) const;
+
     QSize sizeHint() const override { return {kLogicalWidth, kLogicalHeight}; }
 
 signals:
@@ -79,6 +94,10 @@ private:
     void paintStrobe(QPainter& painter, bool active) const;
     void paintHistory(QPainter& painter, bool active) const;
     void paintFocus(QPainter& painter) const;
+    void paintStrum(QPainter& painter) const;
+    // What the rows show, as text: the face repaints only when it changes.
+    QString strumShown() const;
+    void describeStrum();
     // Where the trace runs inside the history band, below the row of note names.
     static QRectF historyTrace();
     const QStaticText& noteLabel(const QString& label) const;
@@ -107,6 +126,11 @@ private:
     mutable QPixmap m_face;
     QString m_faceKey;
     mutable QHash<QString, QStaticText> m_noteLabels;
+    bool m_strumMode = false;
+    std::array<std::int16_t, StrumReading::kStrings> m_strumNotes{40, 45, 50, 55, 59, 64};
+    StrumNames m_strumNames;
+    StrumReading m_strumReading;
+    QString m_strumShown;
 };
 
 } // namespace corvale

@@ -3,6 +3,8 @@
 #include "Messages.h"
 #include "Placeholders.h"
 
+#include <cmath>
+
 namespace corvale {
 
 namespace {
@@ -27,6 +29,11 @@ const std::array<Tuning, 8> kTunings = {{
 }};
 
 } // namespace
+
+double Tuning::noteHz(std::size_t string, double referenceHz) const
+{
+    return referenceHz * std::exp2((notes.at(string) - 69) / 12.0);
+}
 
 std::string Tuning::caption(std::size_t string) const
 {

@@ -26,6 +26,9 @@ struct Tuning {
     // The English pattern of string index 0..5's caption, one of the messages.
     static const char* captionPattern(std::size_t string);
 
+    // String index 0..5's note in hertz, with A4 at `referenceHz`.
+    double noteHz(std::size_t string, double referenceHz) const;
+
     static const std::array<Tuning, 8>& all();
     static const Tuning& standard() { return all().front(); }
     // The tuning stored under `key`; Standard for anything else.

@@ -53,6 +53,7 @@ void CapturePanel::attach(std::unique_ptr<AudioRecorder> recorder)
         // The block count: a number, no message.
         m_statusPanel.setText(QString::fromStdString(count));
     });
+    m_analyzer->setStrumSink(m_form.TuningMeter1);
     m_capture = std::make_unique<CaptureSwitch>(*m_recorder, static_cast<CaptureIndicators&>(*this));
     m_deviceList = std::make_unique<ComboChoiceList>(*m_form.DeviceCombo);
     m_inputList = std::make_unique<ComboChoiceList>(*m_form.Combo1);
@@ -83,6 +84,19 @@ void CapturePanel::setPreciseReading(bool on)
 {
     if (m_analyzer)
         m_analyzer->setPreciseReading(on);
+}
+
+void CapturePanel::setStrumMode(bool on)
+{
+    if (m_analyzer)
+        m_analyzer->setStrumMode(on);
+    m_form.TuningMeter1->setStrumMode(on);
+}
+
+void CapturePanel::setStrumTargets(const std::array<double, 6>& hz)
+{
+    if (m_analyzer)
+        m_analyzer->setStrumTargets(hz);
 }
 
 bool CapturePanel::fillLists()

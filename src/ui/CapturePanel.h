@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,10 @@ public:
     // gate agree (and what is saved back is a level the slider can show).
     void setNoiseLevel(std::int16_t level);
     void setPreciseReading(bool on);
+    // Strum mode: every string of a strum at once, on the meter's rows.
+    void setStrumMode(bool on);
+    // The six strings' notes in hertz, lowest first.
+    void setStrumTargets(const std::array<double, 6>& hz);
     // Without any sound device the load ends here; the lists then follow the server when it
     // comes, and the label beside the switch says why they are empty. False then.
     bool fillLists();

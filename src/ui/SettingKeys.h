@@ -12,6 +12,7 @@ inline constexpr const char* kMainWidth = "MainWidth";
 inline constexpr const char* kMainHeight = "MainHeight";
 inline constexpr const char* kPreciseReading = "precise_reading";
 inline constexpr const char* kTuning = "tuning";
+inline constexpr const char* kStrumMode = "strum_mode";
 
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
@@ -28,5 +29,6 @@ inline constexpr const char* kDefaultNoiseFilter = "500";
 inline constexpr const char* kDefaultRepeatSec = "5";
 inline constexpr const char* kDefaultPreciseReading = "1";
 inline constexpr const char* kDefaultTuning = "standard";
+inline constexpr const char* kDefaultStrumMode = "0";
 
 } // namespace corvale::keys

@@ -75,6 +75,16 @@ const Tuning& SettingsSession::tuning()
     return Tuning::fromKey(readText(kSectionSettings, kTuning, kDefaultTuning).trimmed().toStdString());
 }
 
+bool SettingsSession::strumMode()
+{
+    return readText(kSectionSettings, kStrumMode, kDefaultStrumMode).trimmed() == QStringLiteral("1");
+}
+
+void SettingsSession::writeStrumMode(bool on)
+{
+    write(kSectionSettings, kStrumMode, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void SettingsSession::writePreciseReading(bool on)
 {
     write(kSectionSettings, kPreciseReading, on ? QStringLiteral("1") : QStringLiteral("0"));

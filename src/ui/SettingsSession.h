@@ -37,9 +37,12 @@ public:
     bool preciseReading();
     // Anything unknown is Standard.
     const Tuning& tuning();
+    // Only a stored 1 turns strum mode on.
+    bool strumMode();
 
     void writePreciseReading(bool on);
     void writeTuning(const Tuning& tuning);
+    void writeStrumMode(bool on);
     void writeReferencePitch(int hertz);
 
     // The unload's writes: the noise filter and the repeat period first, the place and size

@@ -22,10 +22,15 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
     , m_capture(capture)
     , m_strings(strings)
     , m_tones(tones)
+    , m_tuning(&Tuning::standard())
 {
     connect(form.mnuPreciseReading, &QAction::triggered, this, [this](bool checked) {
         setPreciseReading(checked);
         m_settings.writePreciseReading(checked);
+    });
+    connect(form.mnuStrumMode, &QAction::triggered, this, [this](bool checked) {
+        setStrumMode(checked);
+        m_settings.writeStrumMode(checked);
     });
     connect(form.mnuReferencePitch, &QAction::triggered, this, &TunerMenu::askReferencePitch);
     connect(form.TuningMeter1, &TuningMeter::referenceDoubleClicked, this, &TunerMenu::askReferencePitch);
@@ -54,18 +59,36 @@ void TunerMenu::setPreciseReading(bool on)
     m_capture.setPreciseReading(on);
 }
 
+void TunerMenu::setStrumMode(bool on)
+{
+    m_form.mnuStrumMode->setChecked(on);
+    m_capture.setStrumMode(on);
+}
+
 void TunerMenu::setReferencePitch(std::int16_t hertz)
 {
     m_form.TuningMeter1->TuningFreq(hertz);
     m_tones.SetReferencePitch(m_form.TuningMeter1->referenceHz());
+    followStrumTargets();
 }
 
 void TunerMenu::setTuning(const Tuning& tuning)
 {
+    m_tuning = &tuning;
     m_strings.setTuning(tuning);
     m_form.TuningMeter1->setSpelling(tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps);
     for (QAction* item : m_form.mnuTuning->actions())
         item->setChecked(item->data().toString() == QLatin1String(tuning.key));
+    followStrumTargets();
+}
+
+void TunerMenu::followStrumTargets()
+{
+    std::array<double, 6> hz{};
+    for (std::size_t string = 0; string < hz.size(); ++string)
+        hz[string] = m_tuning->noteHz(string, m_form.TuningMeter1->referenceHz());
+    m_capture.setStrumTargets(hz);
+    m_form.TuningMeter1->setStrumNotes(m_tuning->notes);
 }
 
 void TunerMenu::askReferencePitch()

@@ -26,9 +26,12 @@ public:
     // The meter's reference pitch, and the tones' with it.
     void setReferencePitch(std::int16_t hertz);
     void setTuning(const Tuning& tuning);
+    void setStrumMode(bool on);
 
 private:
     void askReferencePitch();
+    // The strum's six notes follow the tuning and the reference pitch.
+    void followStrumTargets();
 
     Ui_frmMain& m_form;
     QWidget& m_owner;
@@ -36,6 +39,7 @@ private:
     CapturePanel& m_capture;
     StringsPanel& m_strings;
     MidiTones& m_tones;
+    const Tuning* m_tuning;
 };
 
 } // namespace corvale

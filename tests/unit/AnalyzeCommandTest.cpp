@@ -1,4 +1,5 @@
 #include "AnalyzeCommand.h"
+#include "Strums.h"
 #include "TestSignals.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,40 @@ TEST_F(AnalyzeCommandTest, TheReadingColumnHoldsWhatTheMeterIsHanded)
     EXPECT_EQ(lines[2], "2,0,0,0,");
 }
 
+// A strum of Drop D at A4 = 432 Hz, its G string muted: one row a block, the notes named in the
+// header, each string's cents against its note, the muted string's column empty.
+TEST_F(AnalyzeCommandTest, StrumRowsHoldEveryStringsCents)
+{
+    testing::StrumPlay play;
+    const std::array<int, 6> dropD{38, 45, 50, 55, 59, 64};
+    for (std::size_t k = 0; k < 6; ++k)
+        play.notesHz[k] = 432.0 / 440.0 * testing::equalTemperedHz(dropD[k]);
+    play.cents = {-8.0, 4.0, 0.0, 0.0, 15.0, -2.5};
+    play.muted[3] = true;
+    play.seconds = 1.5;
+    const testing::Strum strum = testing::seededStrum(11, play);
+    const std::string path = writeSound("strum.wav", strum.samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(run({"--strum", "--tuning", "drop_d", "--reference", "432", path}), 0) << err.str();
+    const auto lines = outputLines();
+    ASSERT_EQ(lines.size(), 1 + strum.samples.size() / 4410);
+    EXPECT_EQ(lines[0], "block,D2,A2,D3,G3,B3,E4");
+    EXPECT_EQ(lines[1], "1,,,,,,"); // the silence before the strum
+    std::vector<std::string> cells;
+    std::istringstream last(lines.back());
+    for (std::string cell; std::getline(last, cell, ',');)
+        cells.push_back(cell);
+    cells.resize(7);
+    EXPECT_EQ(cells[0], std::to_string(lines.size() - 1));
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (k == 3) {
+            EXPECT_EQ(cells[4], "");
+            continue;
+        }
+        ASSERT_FALSE(cells[k + 1].empty()) << lines.back();
+        EXPECT_NEAR(std::stod(cells[k + 1]), *play.cents[k], 0.5) << lines.back();
+    }
+}
+
 struct DamagedCase {
     const char* name;
     int status;
@@ -249,7 +284,11 @@ INSTANTIATE_TEST_SUITE_P(Options, BadCommandLines,
                                            BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
                                            BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
                                            BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
-                                           BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}}),
+                                           BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}},
+                                           BadOptions{"UnknownTuning", {"--strum", "--tuning", "nashville", "a.wav"}},
+                                           BadOptions{"ReferenceTooLow", {"--strum", "--reference", "100", "a.wav"}},
+                                           BadOptions{"ReferenceNotANumber", {"--strum", "--reference", "A", "a.wav"}},
+                                           BadOptions{"StrumWithReading", {"--strum", "--reading", "a.wav"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

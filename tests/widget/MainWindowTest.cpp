@@ -4,6 +4,7 @@
 #include "MidiTones.h"
 #include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
+#include "Strums.h"
 #include "TestSignals.h"
 #include "TuningMeter.h"
 #include "Twips.h"
@@ -56,6 +57,7 @@ private slots:
     void blocksAreCountedAndReachTheMeter();
     void theBlockCountLeavesTheLayoutAlone();
     void preciseReadingIsTheUsersChoiceAndIsKept();
+    void strumModeReadsEveryStringOfTheTuning();
     void storedGeometryIsMadeUsable_data();
     void storedGeometryIsMadeUsable();
     void anUnreadableStoreIsReportedFirst();
@@ -152,7 +154,7 @@ void MainWindowTest::menus()
     QCOMPARE(captions,
              QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
                           "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading", "mnuReferencePitch=Reference Pitch...",
-                          "mnuTuning=Tuning", "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                          "mnuTuning=Tuning", "mnuStrumMode=Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
                           "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
@@ -198,7 +200,7 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
         // The tones follow the reference pitch the meter reads against.
         "read Startup/tuning_freq", "MIDI.reference(440)", "read Startup/noise_filter", "read Startup/repeat_sec",
-        "read Settings/precise_reading", "read Settings/tuning",
+        "read Settings/precise_reading", "read Settings/tuning", "read Settings/strum_mode",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...
@@ -251,7 +253,7 @@ void MainWindowTest::unloadWhileMinimizedKeepsTheGeometry()
 namespace {
 
 // What of the window a stored value shows in.
-enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise };
+enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise, Strum };
 
 } // namespace
 
@@ -310,6 +312,12 @@ void MainWindowTest::storedValues_data()
                                                 << "off" << Shown::Precise << QVariant(true);
     QTest::newRow("precise reading empty") << "Settings/precise_reading"
                                            << "" << Shown::Precise << QVariant(true);
+    QTest::newRow("strum mode on") << "Settings/strum_mode"
+                                   << "1" << Shown::Strum << QVariant(true);
+    QTest::newRow("strum mode off") << "Settings/strum_mode"
+                                    << "0" << Shown::Strum << QVariant(false);
+    QTest::newRow("strum mode not a flag") << "Settings/strum_mode"
+                                           << "yes" << Shown::Strum << QVariant(false);
 }
 
 void MainWindowTest::storedValues()
@@ -345,6 +353,11 @@ void MainWindowTest::storedValues()
     case Shown::Precise:
         QCOMPARE(w.mnuPreciseReading->isChecked(), expected.toBool());
         QCOMPARE(w.blockAnalyzer()->preciseReading(), expected.toBool());
+        break;
+    case Shown::Strum:
+        QCOMPARE(w.mnuStrumMode->isChecked(), expected.toBool());
+        QCOMPARE(w.blockAnalyzer()->strumMode(), expected.toBool());
+        QCOMPARE(w.TuningMeter1->strumMode(), expected.toBool());
         break;
     }
     QVERIFY(f.messages.isEmpty());
@@ -483,6 +496,81 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     w.mnuPreciseReading->trigger();
     QVERIFY(w.blockAnalyzer()->preciseReading());
     QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("1"));
+}
+
+void MainWindowTest::strumModeReadsEveryStringOfTheTuning()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    QVERIFY(w.mnuStrumMode->isCheckable());
+    QVERIFY(!w.mnuStrumMode->isChecked());
+    QVERIFY(!f.store.values.contains("Settings/strum_mode"));
+    w.mnuStrumMode->trigger();
+    QVERIFY(w.TuningMeter1->strumMode());
+    QCOMPARE(f.store.values.value("Settings/strum_mode"), QStringLiteral("1"));
+    QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("E2 -, A2 -, D3 -, G3 -, B3 -, E4 -"));
+
+    // Drop D with its fourth string muted: five rows read, the fourth says so.
+    for (QAction* item : w.mnuTuning->actions())
+        if (item->objectName() == "mnuTuningDropD")
+            item->trigger();
+    testing::StrumPlay play;
+    const std::array<int, 6> dropD{38, 45, 50, 55, 59, 64};
+    for (std::size_t k = 0; k < 6; ++k)
+        play.notesHz[k] = testing::equalTemperedHz(dropD[k]);
+    play.cents = {-12.0, 3.0, 0.5, 0.0, 25.0, -7.0};
+    play.muted[3] = true;
+    play.seconds = 1.6;
+    const testing::Strum strum = testing::seededStrum(7, play);
+    w.ToggleCapture();
+    int descriptions = 0;
+    QString last = w.TuningMeter1->accessibleDescription();
+    for (std::size_t at = 0; at + 4410 <= strum.samples.size(); at += 4410) {
+        f.recorder->raiseBlock(
+            std::vector<std::int16_t>(strum.samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                      strum.samples.begin() + static_cast<std::ptrdiff_t>(at + 4410)));
+        // From a second after the strum, the readings hold to about a tenth of a cent.
+        if (w.TuningMeter1->accessibleDescription() != last) {
+            last = w.TuningMeter1->accessibleDescription();
+            if (static_cast<double>(at) / 44100.0 >= strum.onsetSeconds + 1.0)
+                ++descriptions;
+        }
+    }
+    QCOMPARE(w.TuningMeter1->strumNames(), (StrumNames{"D2", "A2", "D3", "G3", "B3", "E4"}));
+    const StrumReading& reading = w.TuningMeter1->strumReading();
+    for (std::size_t k = 0; k < 6; ++k) {
+        QCOMPARE(reading.strings[k].present, k != 3);
+        if (k != 3)
+            QVERIFY2(std::abs(reading.strings[k].cents - *play.cents[k]) < 0.1, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(w.TuningMeter1->faceStrumCents(3), QStringLiteral("-"));
+    QCOMPARE(w.TuningMeter1->faceStrumCents(4), QStringLiteral("+25.0"));
+    // "D2 -12.0, A2 +3.0, D3 +0.5, G3 -, B3 +25.0, E4 -7.0", each to a tenth of a cent.
+    const QStringList rows = w.TuningMeter1->accessibleDescription().split(QStringLiteral(", "));
+    QCOMPARE(rows.size(), 6);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const QStringList parts = rows[int(k)].split(QLatin1Char(' '));
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0], QString::fromStdString(w.TuningMeter1->strumNames()[k]));
+        if (k == 3) {
+            QCOMPARE(parts[1], QStringLiteral("-"));
+        } else {
+            QVERIFY2(parts[1].contains(QLatin1Char('.')) && parts[1].size() - parts[1].indexOf(QLatin1Char('.')) == 2,
+                     qPrintable(rows[int(k)]));
+            QVERIFY2(std::abs(parts[1].toDouble() - *play.cents[k]) <= 0.15, qPrintable(rows[int(k)]));
+        }
+    }
+    QVERIFY2(descriptions <= 2, qPrintable(QString::number(descriptions)));
+    // The single-string meter takes no part meanwhile.
+    QCOMPARE(w.TuningMeter1->handedHz(), 0.0f);
+
+    w.mnuStrumMode->trigger();
+    QVERIFY(!w.TuningMeter1->strumMode());
+    QVERIFY(!w.blockAnalyzer()->strumMode());
+    QCOMPARE(f.store.values.value("Settings/strum_mode"), QStringLiteral("0"));
+    QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("No reading"));
+    f.recorder->raiseBlock(testing::sine(329.63));
+    QVERIFY(w.TuningMeter1->handedHz() > 0.0f);
 }
 
 void MainWindowTest::storedGeometryIsMadeUsable_data()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace corvale {
+
+// One string of a strum: partial 1 of the string and its cents against the string's note, or
+// nothing where the string is not heard (muted, too weak, or hidden under another string's
+// partials).
+struct StringReading {
+    bool present = false;
+    double hz = 0.0;
+    double cents = 0.0;
+
+    bool operator==(const StringReading&) const = default;
+};
+
+// The six strings of a strum, the lowest string first, as one block left them.
+struct StrumReading {
+    static constexpr std::size_t kStrings = 6;
+    std::array<StringReading, kStrings> strings{};
+
+    bool operator==(const StrumReading&) const = default;
+};
+
+} // namespace corvale

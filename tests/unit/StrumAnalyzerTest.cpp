@@ -1,0 +1,245 @@
+// Every string of a strum at once, against the truth of each: seeded strums of stiff strings
+// (detuned at random, harmonics of one string on another's fundamental, muted strings, an
+// up-strum, other tunings) and strums rendered from the default soundfont.
+
+#include "GuitarTones.h"
+#include "SoundfontStrum.h"
+#include "StrumAnalyzer.h"
+#include "Strums.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corvale {
+namespace {
+
+using testing::centsBetween;
+using testing::equalTemperedHz;
+
+constexpr std::size_t kBlock = 4410;
+
+std::array<double, 6> notesHz(const std::array<int, 6>& notes)
+{
+    std::array<double, 6> hz{};
+    for (std::size_t k = 0; k < 6; ++k)
+        hz[k] = equalTemperedHz(notes[k]);
+    return hz;
+}
+
+// How a set of strums read, from the blocks a second or more after each strum.
+struct Judgement {
+    int presentBlocks = 0;
+    int withinOneCent = 0;
+    int mutedBlocks = 0;
+    int mutedRead = 0;
+    std::vector<double> settleSeconds; // strum to every string within a cent and staying so
+    double worstCents = 0.0;
+
+    double withinShare() const { return presentBlocks ? double(withinOneCent) / presentBlocks : 1.0; }
+    double mutedShare() const { return mutedBlocks ? double(mutedRead) / mutedBlocks : 0.0; }
+    double medianSettle()
+    {
+        std::sort(settleSeconds.begin(), settleSeconds.end());
+        return settleSeconds.empty() ? 0.0 : settleSeconds[settleSeconds.size() / 2];
+    }
+};
+
+void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>& truthHz, double onsetSeconds,
+           const std::array<double, 6>& targets, Judgement& j)
+{
+    StrumAnalyzer analyzer;
+    analyzer.setTargets(targets);
+    double settled = -1.0;
+    for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(samples.data() + at, kBlock));
+        const double after = static_cast<double>(at + kBlock) / 44100.0 - onsetSeconds;
+        bool all = true;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const StringReading& string = reading.strings[k];
+            if (truthHz[k] > 0.0) {
+                const double off = string.present ? std::abs(centsBetween(string.hz, truthHz[k])) : 1e9;
+                all = all && off < 1.0;
+                if (after >= 1.0) {
+                    ++j.presentBlocks;
+                    j.withinOneCent += off < 1.0;
+                    if (string.present)
+                        j.worstCents = std::max(j.worstCents, off);
+                }
+            } else if (after >= 1.0) {
+                ++j.mutedBlocks;
+                j.mutedRead += string.present;
+            }
+        }
+        if (after > 0.0 && after < 1.0)
+            settled = all ? (settled < 0.0 ? after : settled) : -1.0;
+    }
+    j.settleSeconds.push_back(settled < 0.0 ? 1e9 : settled);
+}
+
+struct StrumCase {
+    const char* name;
+    std::array<int, 6> notes;
+    std::function<void(testing::StrumPlay&, std::uint32_t seed)> play;
+    double settleSeconds = 0.8;
+};
+void PrintTo(const StrumCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr std::array<int, 6> kStandard{40, 45, 50, 55, 59, 64};
+
+class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
+
+// The goals: from a second after the strum, every string that sounds within a cent of its
+// partial 1 in 95 % of the blocks or more; all of them there by 0.8 s after the strum (median);
+// a muted string read in no more than 5 % of its blocks.
+TEST_P(SeededStrums, ReadEveryStringThatSounds)
+{
+    Judgement j;
+    for (std::uint32_t seed = 0; seed < 12; ++seed) {
+        testing::StrumPlay play;
+        play.notesHz = notesHz(GetParam().notes);
+        GetParam().play(play, seed);
+        const testing::Strum strum = testing::seededStrum(seed, play);
+        judge(strum.samples, strum.truthHz, strum.onsetSeconds, play.notesHz, j);
+    }
+    EXPECT_GE(j.withinShare(), 0.95) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
+    EXPECT_LE(j.medianSettle(), GetParam().settleSeconds);
+    EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strums, SeededStrums,
+    ::testing::Values(StrumCase{"RandomDetunes", kStandard, [](testing::StrumPlay&, std::uint32_t) {}},
+                      // B3 on E2's third partial, E4 on its fourth, to a hundredth of a cent: their partials
+                      // 1 can never be told from E2's, and they are read once the strings' stiffness has set
+                      // their upper partials apart, which takes a longer window.
+                      StrumCase{"HarmonicsOnFundamentals", kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t) {
+                                    play.cents[0] = 0.0;
+                                    play.cents[4] = 1200.0 * std::log2(3.0 * play.notesHz[0] / play.notesHz[4]);
+                                    play.cents[5] = 1200.0 * std::log2(4.0 * play.notesHz[0] / play.notesHz[5]);
+                                },
+                                1.3},
+                      StrumCase{"MutedStrings", kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t seed) {
+                                    for (std::size_t k = 0; k < 6; ++k)
+                                        play.muted[k] = (seed * 7 + k * 3) % 4 == 0;
+                                }},
+                      // Nothing of its own, everything of a neighbour's: B3 and E4 muted where E2's and A2's
+                      // harmonics sit on their fundamentals.
+                      StrumCase{"MutedUnderAHarmonic", kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t seed) {
+                                    play.muted[seed % 2 ? 4 : 5] = true;
+                                    play.cents[0] = 0.0;
+                                    play.cents[1] = 1200.0 * std::log2(4.0 * play.notesHz[0] / 3.0 / play.notesHz[1]);
+                                }},
+                      StrumCase{"UpStrum", kStandard, [](testing::StrumPlay& play, std::uint32_t) { play.up = true; }},
+                      StrumCase{"DropD", {38, 45, 50, 55, 59, 64}, [](testing::StrumPlay&, std::uint32_t) {}},
+                      StrumCase{"OpenG", {38, 43, 50, 55, 59, 62}, [](testing::StrumPlay&, std::uint32_t) {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A strum that rings on: once read, a string stays read, to a tenth of a cent.
+TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kStandard);
+    play.cents = {-5.0, 2.0, 0.0, 9.0, -1.0, 3.0};
+    const testing::Strum strum = testing::seededStrum(3, play);
+    StrumAnalyzer analyzer;
+    analyzer.setTargets(play.notesHz);
+    std::array<std::vector<double>, 6> cents;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at) / 44100.0 < strum.onsetSeconds + 1.0)
+            continue;
+        for (std::size_t k = 0; k < 6; ++k) {
+            ASSERT_TRUE(reading.strings[k].present) << "string " << k << " at " << at;
+            cents[k].push_back(reading.strings[k].cents);
+        }
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        const auto [low, high] = std::minmax_element(cents[k].begin(), cents[k].end());
+        EXPECT_LT(*high - *low, 0.1) << "string " << k;
+        EXPECT_NEAR(*low, *play.cents[k], 0.1) << "string " << k;
+    }
+}
+
+// Silence and a lone noise burst read nothing; a new strum starts over.
+TEST(Strum, NothingIsReadWhereNoStringSounds)
+{
+    StrumAnalyzer analyzer;
+    analyzer.setTargets(notesHz(kStandard));
+    const std::vector<std::int16_t> silence(kBlock, 0);
+    for (int block = 0; block < 10; ++block)
+        EXPECT_EQ(analyzer.analyse(silence), StrumReading{});
+    std::vector<std::int16_t> noise(kBlock);
+    std::mt19937 generator(5);
+    std::normal_distribution<double> hiss(0.0, 800.0);
+    for (int block = 0; block < 20; ++block) {
+        for (auto& s : noise)
+            s = testing::toneSample(hiss(generator));
+        const StrumReading reading = analyzer.analyse(noise);
+        for (const StringReading& string : reading.strings)
+            EXPECT_FALSE(string.present) << "block " << block;
+    }
+}
+
+// The targets follow the tuning and the reference: the same strum read against A4 = 432 Hz is
+// 31.8 cents higher on every string.
+TEST(Strum, CentsAreAgainstTheTargetsGiven)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kStandard);
+    play.cents = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const testing::Strum strum = testing::seededStrum(9, play);
+    StrumAnalyzer analyzer;
+    std::array<double, 6> low = play.notesHz;
+    for (double& hz : low)
+        hz *= 432.0 / 440.0;
+    analyzer.setTargets(low);
+    StrumReading last;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock)
+        last = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+    for (const StringReading& string : last.strings) {
+        ASSERT_TRUE(string.present);
+        EXPECT_NEAR(string.cents, 1200.0 * std::log2(440.0 / 432.0), 0.05);
+    }
+}
+
+// Strums rendered from the default soundfont: each string its own channel and pitch bend, its
+// truth the partial 1 of the same note rendered alone.
+TEST(SoundfontStrums, ReadEveryStringThatSounds)
+{
+    if (!std::filesystem::exists(CORVALE_SOUNDFONT))
+        GTEST_SKIP() << CORVALE_SOUNDFONT << " is not there";
+    std::printf("soundfont: %s\n", std::filesystem::canonical(CORVALE_SOUNDFONT).c_str());
+    testing::SoundfontStrummer strummer(CORVALE_SOUNDFONT, 25);
+    ASSERT_TRUE(strummer.opened());
+    Judgement j;
+    for (std::uint32_t seed = 0; seed < 6; ++seed) {
+        std::mt19937 generator(77 + seed);
+        std::uniform_real_distribution<double> detune(-30.0, 30.0);
+        std::array<double, 6> cents{};
+        for (double& c : cents)
+            c = detune(generator);
+        std::array<bool, 6> muted{};
+        if (seed % 3 == 2)
+            muted[generator() % 6] = true;
+        const testing::SoundfontStrum strum = strummer.strum(kStandard, cents, muted, seed);
+        judge(strum.samples, strum.truthHz, strum.onsetSeconds, notesHz(kStandard), j);
+    }
+    EXPECT_GE(j.withinShare(), 0.95) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
+    EXPECT_LE(j.medianSettle(), 0.8);
+    EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
+}
+
+} // namespace
+} // namespace corvale
