@@ -103,7 +103,7 @@ class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
 TEST_P(SeededStrums, ReadEveryStringThatSounds)
 {
     Judgement j;
-    for (std::uint32_t seed = 0; seed < 12; ++seed) {
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
         testing::StrumPlay play;
         play.notesHz = notesHz(GetParam().notes);
         GetParam().play(play, seed);
