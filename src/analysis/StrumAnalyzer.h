@@ -7,17 +7,20 @@
 // analyser
 //  1. low-passes and keeps a sixth of the samples (the partials it reads lie under 2.5 kHz), and
 //     finds the strum's onset from the energy of 10 ms slices;
-//  2. takes a window over the blocks since the onset (the attack left out; at most 0.8 s, the
-//     newest samples last) and its spectrum;
+//  2. takes a window over the blocks since the onset (the attack left out; 0.25 s at the least,
+//     1.5 s at the most, the newest samples last) and its spectrum;
 //  3. for each string, walks up its partials: each is predicted from the partials below it
 //     (inharmonicity fitted, as a stiff string's partial h lies at h f1 sqrt((1 + B h^2) / (1 +
 //     B))), found as a peak of the spectrum, and measured by the phase it advances between this
 //     window and the same window 0.1 s earlier, which resolves a small fraction of a cent;
-//  4. leaves out every peak that another sounding string's partials explain (a lower string's
-//     third partial on B3's fundamental, say), so that a muted string is never read from its
-//     neighbours, and iterates, each string's collisions judged from the others' estimates;
-//  5. reads partial 1 where it is free and strong, else partial 1 as the fit of the free upper
-//     partials places it; a string with neither is absent.
+//  4. fits a peak that another sounding string's partial shares jointly with it, from the
+//     window's own response at both places, and leaves it out where the two lie closer than the
+//     window can tell apart (a lower string's third partial on B3's fundamental, say), so that
+//     a muted string is never read from its neighbours; the strings are iterated, each one's
+//     collisions judged from the others' estimates;
+//  5. reads partial 1 where it is free and strong, else partial 1 as the fit of three or more
+//     upper partials places it where another string hides it; a string whose partial 1 is
+//     missing with nothing over it, or whose partials all share a factor, is absent.
 
 #include "Decimator.h"
 #include "Fft.h"

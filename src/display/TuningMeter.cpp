@@ -154,9 +154,10 @@ void TuningMeter::setSpelling(NoteSpelling spelling)
         m_strumShown = strumShown();
         describeStrum();
     }
-    if (m_reading && !m_strumMode) {
+    if (m_reading) {
         m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
-        setAccessibleDescription(describe(*m_reading));
+        if (!m_strumMode)
+            setAccessibleDescription(describe(*m_reading));
     }
     update();
 }

@@ -267,6 +267,15 @@ void TuningMeterTest::theFaceWritesNumbersAsTheLanguageDoes()
     QVERIFY2(description.startsWith(QStringLiteral("E2")) && description.contains(QStringLiteral("-2.7 "))
                  && description.contains(QStringLiteral("82.28 ")),
              qPrintable(description));
+
+    // The strum's rows likewise; their description keeps the point too.
+    meter.setStrumMode(true);
+    StrumReading strum;
+    strum.strings[0] = {true, 82.28, -2.7};
+    meter.ShowStrum(strum);
+    QCOMPARE(meter.faceStrumCents(0), cents.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(meter.faceStrumCents(1), QStringLiteral("-"));
+    QCOMPARE(meter.accessibleDescription(), QStringLiteral("E2 -2.7, A2 -, D3 -, G3 -, B3 -, E4 -"));
 }
 
 QTEST_MAIN(TuningMeterTest)
