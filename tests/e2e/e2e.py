@@ -208,6 +208,36 @@ def capture_counts_blocks_and_reads_the_string():
         pactl("set-default-source", "tuner_sine")
 
 
+def strum_mode_reads_each_string_on_its_row():
+    # The feed is one string's worth of 330 Hz: E4's row reads it, and no other row invents one
+    # (E2's fourth partial and A2's third lie there, but their fundamentals do not).
+    pactl("set-default-source", "feed_sink.monitor")
+    config = config_dir("strum")
+    run = Corvale(config)
+    try:
+        frame = run.frame()
+        # Tuner > Strum Mode, the menu's last item, from the keyboard once the window has it.
+        click(find(frame, "radio button", "E (String #1 - Top String)"))
+        time.sleep(0.3)
+        xdotool("key", "alt+t")
+        time.sleep(0.3)
+        for key in ("Up", "Return"):
+            xdotool("key", key)
+            time.sleep(0.2)
+        meter = find(frame, "filler", "Tuning meter")
+        wait_for(lambda: meter.description == "E2 -, A2 -, D3 -, G3 -, B3 -, E4 -", 3, "six empty rows")
+        click(find(frame, "push button", "OFF"))
+        expected = "E2 -, A2 -, D3 -, G3 -, B3 -, E4 +2.0"
+        wait_for(lambda: meter.description == expected, 5, "E4's row at +2.0")
+        time.sleep(1.0)
+        check(meter.description == expected, "the rows moved on to %r" % meter.description)
+        check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")
+    finally:
+        run.kill()
+        pactl("set-default-source", "tuner_sine")
+    check("strum_mode=1" in open(conf_file(config)).read(), "strum mode was not kept")
+
+
 def start_sink_capture(seconds):
     """Records the null sink's monitor, as any recorder of the system's sound would."""
     return subprocess.Popen(["timeout", str(seconds), "parec", "-s", PULSE, "-d", "tuner_sink.monitor",
@@ -260,12 +290,13 @@ def drop_d_plays_d2_on_string_1():
     try:
         frame = run.frame()
         # Tuner > Tuning > Drop D, with the keyboard as a user may: Alt+T opens the Tuner menu, Up
-        # wraps to its last item (Tuning), Right opens it at Standard, Down is Drop D.
+        # wraps to its last item (Strum Mode), Up again is Tuning, Right opens it at Standard,
+        # Down is Drop D.
         click(find(frame, "radio button", "E (String #1 - Top String)"))
         time.sleep(0.3)
         xdotool("key", "alt+t")
         time.sleep(0.3)
-        for key in ("Up", "Right", "Down", "Return"):
+        for key in ("Up", "Up", "Right", "Down", "Return"):
             xdotool("key", key)
             time.sleep(0.2)
         button = wait_for(lambda: find(frame, "radio button", "D (String #1 - Top String)"), 5, "the Drop D caption")
@@ -461,6 +492,7 @@ ALL_SCENARIOS = [
     capture_counts_blocks_and_reads_the_string,
     holding_a_string_button_plays_its_note,
     drop_d_plays_d2_on_string_1,
+    strum_mode_reads_each_string_on_its_row,
     settings_survive_a_sigterm,
     a_stored_period_of_40_is_rejected_before_the_window_shows,
     without_a_sound_server_the_window_still_opens,
