@@ -39,6 +39,9 @@ public:
         fluid_settings_setint(m_settings.get(), "synth.chorus.active", 0);
         fluid_settings_setint(m_settings.get(), "synth.polyphony", 256);
         fluid_settings_setnum(m_settings.get(), "synth.gain", 0.5);
+        // The samples a preset needs, loaded when it is chosen, as the tuner's own synthesiser
+        // does: no loader threads.
+        fluid_settings_setint(m_settings.get(), "synth.dynamic-sample-loading", 1);
         m_synth.reset(new_fluid_synth(m_settings.get()));
         if (m_synth)
             m_font = fluid_synth_sfload(m_synth.get(), soundfont.c_str(), 1);
