@@ -30,9 +30,10 @@ public:
     void ShowFrequency(float) override {}
 };
 
-std::optional<std::int64_t> parseInteger(const std::string& text)
+// The whole of `text` as a number of type T, or nothing.
+template <typename T> std::optional<T> parseWhole(const std::string& text)
 {
-    std::int64_t value = 0;
+    T value{};
     const char* first = text.data();
     const char* last = first + text.size();
     const auto [ptr, ec] = std::from_chars(first, last, value);
@@ -82,17 +83,6 @@ int usageError(std::ostream& err, const std::string& problem)
     return 2;
 }
 
-std::optional<double> parseNumber(const std::string& text)
-{
-    double value = 0.0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 const Tuning* tuningNamed(const std::string& key)
 {
     for (const Tuning& tuning : Tuning::all())
@@ -139,7 +129,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         if (arg == "--noise-level" || arg == "--block-samples") {
             if (i + 1 >= args.size())
                 return usageError(err, arg + " needs a value");
-            const auto value = parseInteger(args[++i]);
+            const auto value = parseWhole<std::int64_t>(args[++i]);
             if (arg == "--noise-level") {
                 if (!value || *value < std::numeric_limits<std::int16_t>::min()
                     || *value > std::numeric_limits<std::int16_t>::max())
@@ -166,7 +156,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         } else if (arg == "--reference") {
             if (i + 1 >= args.size())
                 return usageError(err, arg + " needs a value");
-            const auto value = parseNumber(args[++i]);
+            const auto value = parseWhole<double>(args[++i]);
             if (!value || !(*value >= 220.0 && *value <= 880.0))
                 return usageError(err, "--reference takes a pitch from 220 to 880 Hz, not '" + args[i] + "'");
             referenceHz = *value;
