@@ -21,7 +21,7 @@ packages=(
   # General MIDI soundfont behind /usr/share/sounds/sf2/default-GM.sf2
   timgm6mb-soundfont
   # test and desktop tools
-  pulseaudio pulseaudio-utils xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  locales pulseaudio pulseaudio-utils xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   desktop-file-utils appstream lintian fonts-dejavu-core fonts-liberation2
 )
 if [ "${1:-}" = --tests ]; then

@@ -4,8 +4,9 @@
 #include "Placeholders.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace corvale {
 
@@ -53,14 +54,26 @@ TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, Note
     return reading;
 }
 
+namespace {
+
+// Fixed decimals with a point whatever the C library's locale (the window sets the user's, and
+// printf would then write a comma).
+std::string fixedDecimals(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+} // namespace
+
 std::string FormatCents(double cents)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%+.1f", cents);
-    std::string text = buffer;
-    if (text == "+0.0" || text == "-0.0")
+    std::string text = fixedDecimals(cents, 1);
+    if (text == "0.0" || text == "-0.0")
         return "0.0";
-    return text;
+    return text.front() == '-' ? text : "+" + text;
 }
 
 std::string NoteLabel(const TuningReading& reading)
@@ -75,9 +88,9 @@ std::string DescribeReading(const TuningReading& reading)
 
 std::string DescribeReading(const TuningReading& reading, std::string_view pattern)
 {
-    char frequency[32];
-    std::snprintf(frequency, sizeof frequency, "%.2f", static_cast<double>(reading.frequencyHz));
-    return messages::fill(pattern, {NoteLabel(reading), FormatCents(reading.cents), frequency});
+    return messages::fill(
+        pattern,
+        {NoteLabel(reading), FormatCents(reading.cents), fixedDecimals(static_cast<double>(reading.frequencyHz), 2)});
 }
 
 } // namespace corvale

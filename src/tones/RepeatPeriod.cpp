@@ -3,7 +3,7 @@
 #include "Rounding.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 namespace corvale {
@@ -16,8 +16,9 @@ std::optional<double> ParseRepeatSeconds(std::string_view text, char decimalSepa
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
-    // Checked by hand, so that nothing but a plain decimal gets through to strtod (no hex, no
-    // exponent, no "inf"), and rewritten with '.' so that strtod's own locale does not matter.
+    // Checked by hand, so that nothing but a plain decimal gets through (no hex, no exponent, no
+    // "inf"), and rewritten with '.' for from_chars, which, unlike strtod, never follows the C
+    // library's locale (the window sets the user's: strtod would stop at the point in German).
     std::string number;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -38,7 +39,13 @@ std::optional<double> ParseRepeatSeconds(std::string_view text, char decimalSepa
     }
     if (!digits)
         return std::nullopt;
-    return roundHalfToEven(std::strtod(number.c_str(), nullptr));
+    if (number.front() == '+')
+        number.erase(0, 1); // from_chars takes no plus sign
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return roundHalfToEven(value);
 }
 
 bool IsValidRepeatSeconds(double seconds)

@@ -9,11 +9,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace corvale {
 
@@ -28,6 +37,20 @@ QString userSettingsPath()
         + QLatin1String(keys::kApplication) + QLatin1Char('/') + QLatin1String(keys::kApplication)
         + QStringLiteral(".conf");
 }
+
+#ifdef Q_OS_UNIX
+// Without HOME (and XDG_CONFIG_HOME) Qt would put the settings in /.config: the home folder the
+// system names for the user instead, empty when it names none.
+QString homeWithoutHomeVariable()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME") || QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        return {};
+    const passwd* entry = ::getpwuid(::getuid());
+    const QString home = entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+    return QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QStringLiteral("/") ? QDir::cleanPath(home)
+                                                                                      : QStringLiteral("/");
+}
+#endif
 
 QString copyName(const QString& path, int n)
 {
@@ -81,6 +104,107 @@ QString whyFolderCannotBeMade(const QString& folder)
     return error ? QString::fromStdString(error.message()) : QString();
 }
 
+// An unquoted comma in a hand-edited file makes QSettings read a list ("432,5" as 432 and 5), which
+// it would write back as "432, 5": the text is what was there.
+QVariant asText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QStringList ? QVariant(value.toStringList().join(QLatin1Char(','))) : value;
+}
+
+void keepCommasAsWritten(QSettings& settings)
+{
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        if (value.typeId() == QMetaType::QStringList)
+            settings.setValue(key, asText(value));
+    }
+}
+
+// The lines of a damaged file that still read as an INI file says: blank lines and comments,
+// whole section headers, and keys with a value. A malformed line is left out, and with it nothing
+// else: QSettings itself may drop the sections after it.
+QByteArray readableLines(const QByteArray& bytes)
+{
+    QByteArray kept;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        const bool control = std::any_of(line.begin(), line.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+        if (control)
+            continue;
+        const QByteArray trimmed = line.trimmed();
+        const bool blankOrComment = trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#');
+        const bool section = trimmed.startsWith('[') && trimmed.endsWith(']') && trimmed.count('[') == 1
+            && trimmed.count(']') == 1 && trimmed.size() > 2;
+        const qsizetype equals = trimmed.indexOf('=');
+        const bool key = !trimmed.startsWith('[') && equals > 0;
+        if (blankOrComment || section || key)
+            kept += line + '\n';
+    }
+    return kept;
+}
+
+// Every key of the damaged file at `path` that one of its readable lines holds, as QSettings
+// reads the value (quotes and escapes undone).
+std::vector<std::pair<QString, QVariant>> salvage(const QString& path)
+{
+    std::vector<std::pair<QString, QVariant>> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    QTemporaryFile clean;
+    if (!clean.open())
+        return values;
+    clean.write(readableLines(file.readAll()));
+    clean.close();
+    const QSettings readable(clean.fileName(), QSettings::IniFormat);
+    for (const QString& key : readable.allKeys())
+        values.emplace_back(key, asText(readable.value(key)));
+    return values;
+}
+
+constexpr qint64 kProbeBytes = 1 << 14;
+
+// Why `bytes` cannot be written to a new file in `folder`, in the system's own words; empty when
+// they can. The file is removed again. Written through the C library, whose errno names the
+// reason where Qt's file says only "Unknown error" for a short write.
+QString whyWritingFails(const QString& folder, qint64 bytes)
+{
+    QTemporaryFile name(folder + QStringLiteral("/.corvale-save-probe-XXXXXX"));
+    if (!name.open())
+        return name.errorString();
+    std::FILE* probe = std::fopen(QFile::encodeName(name.fileName()).constData(), "wb");
+    if (!probe)
+        return QString::fromStdString(std::error_code(errno, std::generic_category()).message());
+    const std::vector<char> block(static_cast<std::size_t>(std::min<qint64>(bytes, kProbeBytes)), ' ');
+    int error = 0;
+    for (qint64 written = 0; written < bytes && error == 0; written += static_cast<qint64>(block.size())) {
+        if (std::fwrite(block.data(), 1, block.size(), probe) != block.size() || std::fflush(probe) != 0)
+            error = errno;
+    }
+    std::fclose(probe);
+    return error == 0 ? QString() : QString::fromStdString(std::error_code(error, std::generic_category()).message());
+}
+
+// Whether the file at `path` reads back as every key and value of `settings`. Read through a copy
+// of a name of its own: Qt would take a file of a size and time it read before for that one.
+bool holdsEveryValue(const QString& path, QSettings& settings)
+{
+    QFile file(path);
+    QTemporaryFile copy;
+    if (!file.open(QIODevice::ReadOnly) || !copy.open())
+        return false;
+    copy.write(file.readAll());
+    copy.close();
+    const QSettings written(copy.fileName(), QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    if (written.status() != QSettings::NoError || written.allKeys().size() != keys.size())
+        return false;
+    return std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
+        return asText(written.value(key)).toString() == asText(settings.value(key)).toString();
+    });
+}
+
 } // namespace
 
 QSettingsStore::QSettingsStore()
@@ -91,7 +215,26 @@ QSettingsStore::QSettingsStore()
                                              keys::kApplication);
     m_path = m_settings->fileName();
 #else
-    open(userSettingsPath());
+    const QString home = homeWithoutHomeVariable();
+    if (home.isEmpty()) {
+        open(userSettingsPath());
+    } else if (home == QStringLiteral("/")) {
+        m_writable = false;
+        m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        m_loadProblem = QCoreApplication::translate(
+            "QSettingsStore",
+            "HOME is not set, and the system names no home folder for you: Corvale starts with its "
+            "defaults and cannot keep its settings this time.");
+    } else {
+        open(home + QStringLiteral("/.config/") + QLatin1String(keys::kApplication) + QLatin1Char('/')
+             + QLatin1String(keys::kApplication) + QStringLiteral(".conf"));
+        const QString notice = QCoreApplication::translate(
+                                   "QSettingsStore",
+                                   "HOME is not set: Corvale keeps its settings in \"%1\", in the home "
+                                   "folder the system names for you.")
+                                   .arg(m_path);
+        m_loadProblem = m_loadProblem.isEmpty() ? notice : notice + QLatin1Char('\n') + m_loadProblem;
+    }
 #endif
 }
 
@@ -135,12 +278,13 @@ void QSettingsStore::open(const QString& path)
             QFile file(path);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains('\0');
         }();
-        if (m_settings->status() == QSettings::NoError && !binary)
+        if (m_settings->status() == QSettings::NoError && !binary) {
+            keepCommasAsWritten(*m_settings);
             return;
+        }
         if (m_settings->status() == QSettings::FormatError || binary) {
             reason = QCoreApplication::translate("QSettingsStore", "it is not in a readable format");
-            for (const QString& key : m_settings->allKeys())
-                salvaged.emplace_back(key, m_settings->value(key));
+            salvaged = salvage(path);
         } else {
             QFile probe(path);
             reason = probe.open(QIODevice::ReadOnly)
@@ -210,10 +354,7 @@ QString QSettingsStore::ReadSetting(const QString&, const QString& section, cons
     const QVariant value = m_settings->value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return fallback;
-    // An unquoted comma in a hand-edited file makes QSettings read a list; the text is what was there.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return asText(value).toString();
 }
 
 void QSettingsStore::WriteSetting(const QString&, const QString& section, const QString& key, const QString& text)
@@ -227,8 +368,10 @@ QString QSettingsStore::Flush()
     if (!m_writable)
         return {};
     m_settings->sync();
-    // Only the save is judged here: a format error is the load's, and was handled there.
-    if (m_settings->status() != QSettings::AccessError)
+    // Only the save is judged here: a format error is the load's, and was handled there. A write
+    // cut short (a full disk, a size limit) can leave a shorter file behind while QSettings says
+    // all went well, so what is on disk is read back.
+    if (m_settings->status() != QSettings::AccessError && holdsEveryValue(m_path, *m_settings))
         return {};
 
     // QSettings does not say why; ask the file system.
@@ -242,7 +385,10 @@ QString QSettingsStore::Flush()
     if (!probe.open(QIODevice::Append))
         return probe.errorString();
     probe.close();
-    return QCoreApplication::translate("QSettingsStore", "the file could not be written");
+    // The file can be opened, so the write itself failed (a full disk, a quota, a size limit):
+    // write as much beside it, and let the system say why that fails.
+    QString why = whyWritingFails(info.absolutePath(), std::max<qint64>(info.size(), 0) + kProbeBytes);
+    return why.isEmpty() ? QCoreApplication::translate("QSettingsStore", "the file could not be written whole") : why;
 }
 
 QString QSettingsStore::Location() const

@@ -5,7 +5,12 @@
 #include "RepeatTimer.h"
 #include "StringSelector.h"
 
+#include "CLibraryLocale.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include <optional>
 
@@ -32,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"HalfToZero", "0.5", 0.0}, ParseCase{"HalfTo32", "31.5", 32.0},
                       ParseCase{"LeadingPoint", ".5", 0.0}, ParseCase{"Negative", "-3", -3.0},
                       ParseCase{"Plus", "+7", 7.0}, ParseCase{"Huge", "100000", 100000.0},
+                      ParseCase{"ASecondFraction", "0.6", 1.0}, ParseCase{"NearlyThree", "2.7", 3.0},
                       ParseCase{"Empty", "", std::nullopt}, ParseCase{"Word", "five", std::nullopt},
                       ParseCase{"Exponent", "1e1", std::nullopt}, ParseCase{"TwoPoints", "1.2.3", std::nullopt},
                       ParseCase{"SignAlone", "-", std::nullopt}, ParseCase{"Hex", "0x10", std::nullopt}),
@@ -41,6 +47,19 @@ TEST(Parse, AcceptsTheLocaleDecimalSeparator)
 {
     EXPECT_EQ(ParseRepeatSeconds("2,5", ','), 2.0);
     EXPECT_EQ(ParseRepeatSeconds("3.5", ','), 4.0);
+}
+
+// With the C library in a comma locale, as the window sets it under German, the box reads and
+// rounds as under C: strtod would have stopped at the rewritten point ("0,6" -> 0, "2,7" -> 2).
+TEST_P(Parse, ReadsTheSameWithTheCLibraryInACommaLocale)
+{
+    const testing::CLibraryLocale german("de_DE");
+    if (!german.active())
+        GTEST_SKIP() << "no de_DE locale could be made (Debian's locales package)";
+    EXPECT_EQ(ParseRepeatSeconds(GetParam().text), GetParam().seconds);
+    std::string comma = GetParam().text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    EXPECT_EQ(ParseRepeatSeconds(comma, ','), GetParam().seconds) << comma;
 }
 
 class FakeClock : public RepeatClock {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <pwd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,7 +31,9 @@ struct SingleCase {
 
 class ToSingle : public ::testing::TestWithParam<SingleCase> {};
 
-TEST_P(ToSingle, FollowsTheLocale)
+// The C form in every locale; what an earlier release wrote in the user's locale reads as it was
+// meant.
+TEST_P(ToSingle, ReadsTheCFormAndTheEarlierLocalesForm)
 {
     EXPECT_EQ(TextToSingle(QString::fromUtf8(GetParam().text), QLocale(QString::fromLatin1(GetParam().locale))),
               GetParam().value);
@@ -38,7 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SingleCase{"Whole", "C", "11550", 11550.0f}, SingleCase{"Negative", "C", "-120", -120.0f},
                       SingleCase{"Point", "C", "12.5", 12.5f}, SingleCase{"GermanComma", "de_DE", "12,5", 12.5f},
                       SingleCase{"Word", "C", "wide", std::nullopt}, SingleCase{"Empty", "C", "", std::nullopt},
-                      SingleCase{"BeyondFloat", "C", "1e39", std::nullopt}),
+                      SingleCase{"BeyondFloat", "C", "1e39", std::nullopt},
+                      SingleCase{"PointUnderGerman", "de_DE", "1.500", 1.5f},
+                      SingleCase{"PointUnderEnglish", "en_US", "1.500", 1.5f},
+                      SingleCase{"HebrewMarkedMinus", "he_IL", "\u200e-1500", -1500.0f},
+                      SingleCase{"HebrewMarkedMinusUnderC", "C", "\u200e-1500", -1500.0f},
+                      SingleCase{"ArabicDigitsUnderC", "C", "\u0661\u0665\u0660\u0660", 1500.0f},
+                      SingleCase{"ArabicDigitsAndMarkUnderEnglish", "en_US", "\u0661\u0662\u066b\u0665", 12.5f},
+                      SingleCase{"PersianDigitsUnderC", "C", "\u06f9\u06f8\u06f8\u06f5", 9885.0f},
+                      SingleCase{"CommaUnderEnglishIsNoGroup", "en_US", "432,5", std::nullopt},
+                      SingleCase{"CommaUnderGerman", "de_DE", "432,5", 432.5f}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Int16Case {
@@ -66,14 +81,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToInt16,
                                            Int16Case{"NotANumber", "loud", std::nullopt}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ToText, PlainDecimalsWithoutGroupSeparators)
+class ToText : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// Whatever the user's locale, the file holds one form, which every locale reads back.
+TEST_P(ToText, PlainCDecimalsInEveryLocale)
 {
-    EXPECT_EQ(SingleToText(11550.0f, QLocale::c()), "11550");
-    EXPECT_EQ(SingleToText(-120.0f, QLocale::c()), "-120");
-    EXPECT_EQ(SingleToText(1234567.0f, QLocale(QStringLiteral("en_US"))), "1234567");
-    EXPECT_EQ(SingleToText(12.5f, QLocale(QStringLiteral("de_DE"))), "12,5");
+    EXPECT_EQ(SingleToText(11550.0f), "11550");
+    EXPECT_EQ(SingleToText(-1500.0f), "-1500");
+    EXPECT_EQ(SingleToText(1234567.0f), "1234567");
+    EXPECT_EQ(SingleToText(12.5f), "12.5");
     EXPECT_EQ(Int16ToText(-120), "-120");
+    EXPECT_EQ(TextToSingle(SingleToText(-1500.0f)), -1500.0f);
+    EXPECT_EQ(TextToInt16(Int16ToText(-120)), std::int16_t{-120});
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, ToText,
+                         ::testing::Values("C", "en_US", "de_DE", "he_IL", "ar_EG", "fa_IR", "fr_FR", "ru_RU"),
+                         [](const auto& row) { return std::string(row.param); });
 
 class QSettingsStoreTest : public ::testing::Test {
 protected:
@@ -214,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedFile{"OneMalformedLine",
                                   "[Startup\n[Settings]\nMainLeft=300\n[Startup]\nnoise_filter=1234\n", "1234", "300",
                                   "not in a readable format"},
+                      DamagedFile{"AnUnclosedFirstHeaderBeforeAWindowPlace",
+                                  "[Startup\n[Settings]\nMainLeft=1500\nMainTop=1200\nMainWidth=11550\n"
+                                  "MainHeight=9885\n[Startup]\nnoise_filter=700\nrepeat_sec=9\n",
+                                  "700", "1500", "not in a readable format"},
+                      DamagedFile{"WindowsLineEnds",
+                                  "[Startup\r\n[Settings]\r\nMainLeft=1500\r\n[Startup]\r\nnoise_filter=700\r\n", "700",
+                                  "1500", "not in a readable format"},
                       DamagedFile{"ABadLineInsideASection",
                                   "[Startup]\nnoise_filter=700\nthis line is not a key\n[Settings]\nMainLeft=300\n",
                                   "700", "300", "not in a readable format"},
@@ -342,6 +377,66 @@ TEST_F(QSettingsStoreTest, AFailedSaveSaysWhy)
     QSettingsStore store(file());
     store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
     EXPECT_EQ(store.Flush(), QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
+}
+
+// A value with an unquoted comma is read as the text it is, and written back the same way (not as
+// the list "432, 5" QSettings would make of it).
+TEST_F(QSettingsStoreTest, ACommaInAHandEditedValueStaysAsWritten)
+{
+    writeFile(file(), "[Startup]\ntuning_freq=432,5\n");
+    {
+        QSettingsStore store(file());
+        EXPECT_EQ(store.ReadSetting("Corvale", "Startup", "tuning_freq", "440"), "432,5");
+        store.WriteSetting("Corvale", "Startup", "noise_filter", "700");
+        EXPECT_EQ(store.Flush(), QString());
+    }
+    EXPECT_FALSE(readAll(file()).contains("432, 5")) << readAll(file()).toStdString();
+    QSettingsStore again(file());
+    EXPECT_EQ(again.ReadSetting("Corvale", "Startup", "tuning_freq", "440"), "432,5");
+}
+
+// A write that fails although the file can be opened (a full disk, a quota, a size limit) names
+// the system's reason; here the process's file size limit stands in for the full disk.
+TEST_F(QSettingsStoreTest, AWriteThatFailsNamesTheSystemsReason)
+{
+    writeFile(file(), "[Startup]\nnoise_filter=1\n");
+    QSettingsStore store(file());
+    for (int i = 0; i < 200; ++i)
+        store.WriteSetting("Corvale", "Padding", QStringLiteral("key%1").arg(i), QString(40, QLatin1Char('x')));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = store.Flush();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(problem, QString::fromStdString(std::make_error_code(std::errc::file_too_large).message()));
+}
+
+// Without HOME the settings go to the home folder the system names for the user, and the user is
+// told where; they never land in /.config.
+TEST_F(QSettingsStoreTest, WithoutHomeTheSettingsGoWhereTheSystemsHomeIsAndSaySo)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QSettingsStore store;
+    qputenv("HOME", home);
+    if (!config.isEmpty())
+        qputenv("XDG_CONFIG_HOME", config);
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const QString expected = QDir::cleanPath(QFile::decodeName(entry->pw_dir)) + "/.config/Corvale/Corvale.conf";
+    if (QDir::cleanPath(QFile::decodeName(entry->pw_dir)) == "/") {
+        EXPECT_TRUE(store.LoadProblem().contains("cannot keep its settings")) << store.LoadProblem().toStdString();
+    } else {
+        EXPECT_EQ(store.Location(), expected);
+        EXPECT_TRUE(store.LoadProblem().contains(expected)) << store.LoadProblem().toStdString();
+    }
+    EXPECT_FALSE(store.Location().startsWith("/.config"));
 }
 
 TEST_F(QSettingsStoreTest, AReadOnlyHomeSaysPermissionDenied)

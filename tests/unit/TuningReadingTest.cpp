@@ -3,6 +3,8 @@
 #include "StrobePhase.h"
 #include "TuningReading.h"
 
+#include "CLibraryLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,6 +102,18 @@ TEST(DescribeReading, SaysNoteCentsAndFrequency)
     EXPECT_EQ(DescribeReading(ReadingFor(110.0f, 440)), "A2, 0.0 cents, 110.00 Hz");
     EXPECT_EQ(FormatCents(3.04), "+3.0");
     EXPECT_EQ(FormatCents(-0.04), "0.0");
+}
+
+// The description keeps its point for the tools that read it, also with the C library in a comma
+// locale, as the window sets it under German (printf would write "+2,0" and "330,00").
+TEST(DescribeReading, KeepsThePointWithTheCLibraryInACommaLocale)
+{
+    const testing::CLibraryLocale german("de_DE");
+    if (!german.active())
+        GTEST_SKIP() << "no de_DE locale could be made (Debian's locales package)";
+    EXPECT_EQ(DescribeReading(ReadingFor(330.0f, 440)), "E4, +2.0 cents, 330.00 Hz");
+    EXPECT_EQ(FormatCents(-12.25), "-12.2");
+    EXPECT_EQ(FormatCents(0.04), "0.0");
 }
 
 // A pluck as the precise reading sees one, block by block (100 ms each): the attack reads sharp
