@@ -10,6 +10,7 @@
 #include "FluidSynthMidiOut.h"
 #include "FrequencySink.h"
 #include "MidiTones.h"
+#include "Placeholders.h"
 #include "PulseRecorder.h"
 #include "Tuning.h"
 
@@ -62,10 +63,11 @@ int midi(const char* soundfont)
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 100);
     const auto played = Clock::now();
     const long after = residentKiB();
-    std::printf("midi open: %s\n", tones.hMidiPlay() ? "ok" : out.lastError().c_str());
+    std::printf("midi open: %s\n", tones.hMidiPlay() ? "ok" : corvale::messages::english(out.lastError()).c_str());
     std::printf("open time: %.1f ms\n", std::chrono::duration<double, std::milli>(opened - start).count());
-    std::printf("first note (sample loading, and the wait for the notes' measurement): %.1f ms\n",
-                std::chrono::duration<double, std::milli>(played - opened).count());
+    std::printf("first note (sample loading; it never waits for the notes' measurement): %.1f ms, playing by %s\n",
+                std::chrono::duration<double, std::milli>(played - opened).count(),
+                out.tonePlanSource() == corvale::TonePlan::Source::WholeCents ? "whole cents" : "a measured plan");
     std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
     // Press to sound on a fresh stream and on a stream still open: the synthesiser's part (its
@@ -185,7 +187,7 @@ void tonesAgainstTheMeter(const char* soundfont, double referenceHz, corvale::Fl
     const auto opened = Clock::now();
     tones.SetReferencePitch(referenceHz);
     if (!tones.hMidiPlay()) {
-        std::printf("%s: %s\n", soundfont, out.lastError().c_str());
+        std::printf("%s: %s\n", soundfont, corvale::messages::english(out.lastError()).c_str());
         return;
     }
     double worst = 0.0, sumAbs = 0.0, lowPeak = 0.0, highPeak = -100.0;

@@ -26,6 +26,7 @@
 #include "MidiTones.h"
 #include "NeedleFilter.h"
 #include "PartialOneTruth.h"
+#include "Placeholders.h"
 #include "SampleSource.h"
 #include "Tuning.h"
 #include "TuningReading.h"
@@ -303,7 +304,7 @@ void recorded(const std::string& soundfont)
         MidiTones tones(synth);
         tones.OpenMidiOut();
         if (!tones.hMidiPlay()) {
-            std::printf("cannot open %s: %s\n", soundfont.c_str(), synth.lastError().c_str());
+            std::printf("cannot open %s: %s\n", soundfont.c_str(), messages::english(synth.lastError()).c_str());
             return;
         }
         tones.SendMidiOut(MidiTones::kNoteOn, static_cast<std::int16_t>(note), MidiTones::kVelocity);

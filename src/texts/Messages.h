@@ -74,6 +74,16 @@ inline constexpr const char* kServerGone = QT_TRANSLATE_NOOP("Messages", "the so
 inline constexpr const char* kSynthesiserMissing = QT_TRANSLATE_NOOP("Messages", "the synthesiser is not available");
 inline constexpr const char* kSynthesiserSetup = QT_TRANSLATE_NOOP("Messages", "the synthesiser could not be set up");
 inline constexpr const char* kSynthesiserCreate = QT_TRANSLATE_NOOP("Messages", "the synthesiser could not be created");
+// Reasons with values (composed with messages::compose): %1 a soundfont's path, a note ("E2"), a
+// reason of the sound server's; %2 cents.
+inline constexpr const char* kNoSoundfont = QT_TRANSLATE_NOOP("Messages", "no soundfont at %1");
+inline constexpr const char* kSoundfontNotLoaded = QT_TRANSLATE_NOOP("Messages",
+                                                                     "the soundfont %1 could not be loaded");
+inline constexpr const char* kServerUnreachable = QT_TRANSLATE_NOOP("Messages",
+                                                                    "the sound server cannot be reached (%1)");
+inline constexpr const char* kNoteSilent = QT_TRANSLATE_NOOP("Messages", "the soundfont sounds nothing for %1");
+inline constexpr const char* kNoteOff = QT_TRANSLATE_NOOP(
+    "Messages", "the soundfont's %1 sounds %2 cents off its note, further than its tuning can be corrected");
 
 // The first status panel before anything else has been said there.
 inline constexpr const char* kStatus = QT_TRANSLATE_NOOP("Messages", "Status");

@@ -3,10 +3,13 @@
 #include "FinePitchStage.h"
 #include "Messages.h"
 #include "MidiTones.h"
+#include "Placeholders.h"
 #include "PulseConnection.h"
 #include "SoundfontSubset.h"
 #include "SynthOutput.h"
 #include "ToneCalibration.h"
+#include "TonePlan.h"
+#include "TonePlanCache.h"
 #include "Tuning.h"
 
 #include <fluidsynth.h>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -25,6 +29,13 @@
 #include <string>
 #include <vector>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace corvale {
 
 namespace {
@@ -34,7 +45,6 @@ constexpr double kSampleRate = 44100.0;
 // default soundfont's held strings near -6 dBFS.
 constexpr double kGain = 2.0;
 constexpr int kPolyphony = 16;
-constexpr int kKeys = 128;
 constexpr int kChannels = 16;
 constexpr const char* kTuningName = "Corvale";
 
@@ -167,19 +177,16 @@ struct SynthCore {
             }
         }
         if (fluid_synth_sfload(synth, load.c_str(), load == soundfont ? 1 : 0) == FLUID_FAILED) {
-            error = "the soundfont " + soundfont + " could not be loaded";
+            error = messages::compose(messages::kSoundfontNotLoaded, {soundfont});
             return false;
         }
         return true;
     }
 };
 
-// How every key is to be played for one reference pitch.
-struct TonePlan {
-    std::array<double, kKeys> pitch{}; // cents per key, for the synthesiser's key tuning
-    std::array<std::vector<float>, kKeys> rest; // the fine stage's schedule per key
-    double gain = kGain;
-};
+constexpr int kKeys = TonePlan::kKeys;
+// The ceiling no output sample passes: the loudest measured note peaks there.
+constexpr float kCeiling = 0.5f; // -6 dBFS
 
 // The notes Corvale plays: those of every tuning.
 std::set<int> tuningKeys()
@@ -198,11 +205,9 @@ void selectKeyTuning(fluid_synth_t* synth, const std::array<double, kKeys>& pitc
         fluid_synth_activate_tuning(synth, channel, 0, 0, apply);
 }
 
-// Renders every note the tunings use on a synthesiser of its own, measures it and plans how to
-// play it at `referenceHz`. Null when cancelled; keys that cannot be measured (or a soundfont
-// that cannot be opened here) get the reference's shift alone.
-std::shared_ptr<const TonePlan> calibrate(const std::string& soundfont, int onlyProgram, double referenceHz,
-                                          const std::atomic<bool>& cancelled)
+// The plan without a measurement: the reference's shift, whole cents in the key tuning and the
+// fraction in the fine stage.
+std::shared_ptr<const TonePlan> wholeCentsPlan(double referenceHz)
 {
     auto plan = std::make_shared<TonePlan>();
     const double wanted = ToneCalibration::CentsFrom440(referenceHz);
@@ -211,6 +216,75 @@ std::shared_ptr<const TonePlan> calibrate(const std::string& soundfont, int only
         plan->pitch[static_cast<std::size_t>(key)] = 100.0 * key + whole;
         plan->rest[static_cast<std::size_t>(key)] = {static_cast<float>(wanted - whole)};
     }
+    plan->gain = kGain;
+    plan->referenceHz = referenceHz;
+    plan->source = TonePlan::Source::WholeCents;
+    return plan;
+}
+
+// A measured plan moved to another reference pitch: what the soundfont's samples were measured
+// to sound still holds; only the shift changes.
+std::shared_ptr<const TonePlan> movedPlan(const TonePlan& measured, double referenceHz)
+{
+    auto plan = std::make_shared<TonePlan>(measured);
+    const double shift = ToneCalibration::CentsFrom440(referenceHz)
+        - ToneCalibration::CentsFrom440(measured.referenceHz);
+    const int whole = ToneCalibration::WholeCentsFor(shift);
+    for (std::size_t key = 0; key < plan->pitch.size(); ++key) {
+        plan->pitch[key] += whole;
+        for (float& rest : plan->rest[key])
+            rest += static_cast<float>(shift - whole);
+    }
+    plan->referenceHz = referenceHz;
+    plan->source = TonePlan::Source::Earlier;
+    return plan;
+}
+
+// The measurement gives way to everything else the machine does: a tuner's tones are only
+// worth measuring with time nobody else wants (and until then the best plan there is plays).
+void lowerThisThreadsPriority()
+{
+#ifdef __linux__
+    const sched_param none{};
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
+
+std::string noteName(int key)
+{
+    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                           "F#", "G",  "G#", "A",  "A#", "B"};
+    return kNames[static_cast<std::size_t>(key % 12)] + std::to_string(key / 12 - 1);
+}
+
+std::string signedCents(double cents)
+{
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), cents, std::chars_format::fixed, 1).ptr;
+    const std::string digits(text.data(), end);
+    return cents > 0.0 ? "+" + digits : digits;
+}
+
+// The plan for `referenceHz`: the one kept in `cacheFolder` for this soundfont where there is
+// one, else every note the tunings use rendered on a synthesiser of its own, measured and planned,
+// and then kept there. Null when cancelled; keys that cannot be measured (or a soundfont that
+// cannot be opened here) get the reference's shift alone.
+std::shared_ptr<const TonePlan> calibrate(const std::string& soundfont, int onlyProgram, double referenceHz,
+                                          const std::string& cacheFolder, const std::atomic<bool>& cancelled)
+{
+    const TonePlanCache cache(cacheFolder);
+    const std::string identity = cacheFolder.empty() ? std::string()
+                                                     : TonePlanCache::IdentityOf(soundfont, onlyProgram, referenceHz);
+    if (auto kept = cache.load(identity)) {
+        kept->referenceHz = referenceHz;
+        return std::make_shared<const TonePlan>(std::move(*kept));
+    }
+    lowerThisThreadsPriority();
+
+    auto plan = std::make_shared<TonePlan>(*wholeCentsPlan(referenceHz));
+    const double wanted = ToneCalibration::CentsFrom440(referenceHz);
+    const int whole = ToneCalibration::WholeCentsFor(wanted);
     SynthCore core;
     std::string error;
     if (!core.open(soundfont, onlyProgram, error))
@@ -241,9 +315,20 @@ std::shared_ptr<const TonePlan> calibrate(const std::string& soundfont, int only
         KeyCorrection correction = ToneCalibration::Correct(m, wanted);
         plan->pitch[static_cast<std::size_t>(key)] = 100.0 * key + correction.wholeCents;
         plan->rest[static_cast<std::size_t>(key)] = std::move(correction.restCents);
+        if (m.silent) {
+            plan->silentKeys.insert(key);
+        } else if (m.uncorrectableCents != 0.0) {
+            plan->offKeys[key] = m.uncorrectableCents;
+        } else if (const int residual = correction.wholeCents - ToneCalibration::WholeCentsWanted(m, wanted);
+                   !m.errorCents.empty() && std::abs(residual) >= 1) {
+            // Its sample in the zone the correction would select plays another pitch again.
+            plan->offKeys[key] = residual;
+        }
         measured.push_back(std::move(m));
     }
     plan->gain = ToneCalibration::GainFor(measured, 1.0);
+    plan->source = TonePlan::Source::Measured;
+    cache.store(identity, *plan);
     return plan;
 }
 
@@ -255,18 +340,23 @@ struct FluidSynthMidiOut::Impl {
     MidiHandle handle = 0;
 
     // The fine stage between the synthesiser and the output; the note-on (user-interface thread)
-    // and the output (the sound server's thread) share it.
+    // and the output (the sound server's thread) share it, and the guard with it.
     std::mutex stageLock;
     FinePitchStage stage{ToneCalibration::kStepFrames};
     std::vector<float> mono;
     std::vector<float> scratch;
+    // How far the output is turned down below the plan's gain so that nothing passes kCeiling:
+    // a plan not yet measured does not know the soundfont's loudest note.
+    float guard = 1.0f;
 
-    // The plan for the current reference pitch: measured on a thread of its own, taken by the
-    // next note (which waits for it only if it is not ready yet).
+    // The plan the notes struck now play, and the one being measured for the current reference
+    // pitch on a thread of its own, taken by the first strike after it is ready; a strike never
+    // waits for it (but an offline render's, whose caller pulls the audio and has no deadline).
+    std::shared_ptr<const TonePlan> plan;
+    std::shared_ptr<const TonePlan> lastMeasured; // measured or kept, at whatever reference
     std::shared_ptr<std::atomic<bool>> cancel;
     std::future<std::shared_ptr<const TonePlan>> pending;
     std::vector<std::future<std::shared_ptr<const TonePlan>>> cancelled; // finishing on their own
-    std::shared_ptr<const TonePlan> plan;
 
     ~Impl()
     {
@@ -287,26 +377,41 @@ struct FluidSynthMidiOut::Impl {
         pending = {};
     }
 
-    void startCalibration(const std::string& soundfont, int onlyProgram, double referenceHz)
+    // Until the measurement for `referenceHz` is ready, the best plan there is plays: the last
+    // measured one moved to this reference, or the reference's whole cents alone.
+    void startCalibration(const std::string& soundfont, int onlyProgram, double referenceHz,
+                          const std::string& cacheFolder)
     {
         dropCalibration();
+        apply(lastMeasured ? movedPlan(*lastMeasured, referenceHz) : wholeCentsPlan(referenceHz));
         cancel = std::make_shared<std::atomic<bool>>(false);
-        pending = std::async(std::launch::async, [soundfont, onlyProgram, referenceHz, flag = cancel] {
-            return calibrate(soundfont, onlyProgram, referenceHz, *flag);
+        pending = std::async(std::launch::async, [soundfont, onlyProgram, referenceHz, cacheFolder, flag = cancel] {
+            return calibrate(soundfont, onlyProgram, referenceHz, cacheFolder, *flag);
         });
     }
 
-    // Applies a finished plan to the notes struck from now on; the ringing ones stay as they are.
-    void takePlan()
+    // Applies a plan to the notes struck from now on; the ringing ones stay as they are.
+    void apply(std::shared_ptr<const TonePlan> next)
+    {
+        plan = std::move(next);
+        if (plan->source == TonePlan::Source::Measured || plan->source == TonePlan::Source::Cached)
+            lastMeasured = plan;
+        selectKeyTuning(core.synth, plan->pitch, false);
+        fluid_synth_set_gain(core.synth, static_cast<float>(plan->gain));
+        std::lock_guard<std::mutex> lock(stageLock);
+        guard = 1.0f;
+    }
+
+    // Takes the measured plan when it is ready, or waits for it first.
+    void takePlan(bool wait)
     {
         if (!pending.valid())
             return;
-        std::shared_ptr<const TonePlan> ready = pending.get();
-        if (!ready)
+        if (!wait && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        plan = std::move(ready);
-        selectKeyTuning(core.synth, plan->pitch, false);
-        fluid_synth_set_gain(core.synth, static_cast<float>(plan->gain));
+        std::shared_ptr<const TonePlan> ready = pending.get();
+        if (ready)
+            apply(std::move(ready));
     }
 
     void strike(int key)
@@ -327,18 +432,26 @@ struct FluidSynthMidiOut::Impl {
             fluid_synth_write_float(core.synth, static_cast<int>(input.size()), input.data(), 0, 1, scratch.data(), 0,
                                     1);
         });
+        // Turned down before any of it leaves, so that not one sample passes the ceiling.
+        float peak = 0.0f;
+        for (const float v : mono)
+            peak = std::max(peak, std::abs(v));
+        if (peak * guard > kCeiling)
+            guard = kCeiling / peak;
         for (std::size_t i = 0; i < frames; ++i)
-            into[i] = static_cast<std::int16_t>(std::clamp<long>(std::lround(mono[i] * 32768.0f), -32768, 32767));
+            into[i] = static_cast<std::int16_t>(
+                std::clamp<long>(std::lround(mono[i] * guard * 32768.0f), -32768, 32767));
     }
 };
 
 FluidSynthMidiOut::FluidSynthMidiOut(std::string soundfont, Output output, std::shared_ptr<PulseConnection> connection,
-                                     int onlyProgram, Pitch pitch)
+                                     int onlyProgram, Pitch pitch, std::string planCache)
     : m_soundfont(std::move(soundfont))
     , m_output(output)
     , m_connection(std::move(connection))
     , m_onlyProgram(onlyProgram)
     , m_pitch(pitch)
+    , m_planCache(std::move(planCache))
 {
     if (m_output == Output::PulseAudio && !m_connection)
         m_connection = std::make_shared<PulseConnection>("Corvale reference tones");
@@ -356,6 +469,19 @@ std::chrono::microseconds FluidSynthMidiOut::lastNoteToAudio() const
 
 FluidSynthMidiOut::~FluidSynthMidiOut() = default;
 
+TonePlan::Source FluidSynthMidiOut::awaitTonePlan()
+{
+    if (!m_impl)
+        return TonePlan::Source::WholeCents;
+    m_impl->takePlan(true);
+    return m_impl->plan->source;
+}
+
+TonePlan::Source FluidSynthMidiOut::tonePlanSource() const
+{
+    return m_impl && m_impl->plan ? m_impl->plan->source : TonePlan::Source::WholeCents;
+}
+
 std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
 {
     if (m_impl)
@@ -365,7 +491,7 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(m_soundfont, ec)) {
-        m_error = "no soundfont at " + m_soundfont;
+        m_error = messages::compose(messages::kNoSoundfont, {m_soundfont});
         return kNoDevice;
     }
 
@@ -373,7 +499,7 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
     if (!impl->core.open(m_soundfont, m_onlyProgram, m_error))
         return kNoDevice;
     if (m_pitch == Pitch::Reference)
-        impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
+        impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz, m_planCache);
     if (m_output == Output::PulseAudio) {
         Impl* raw = impl.get();
         fluid_synth_t* synth = impl->core.synth;
@@ -395,7 +521,7 @@ void FluidSynthMidiOut::setReferencePitch(double hz)
         return;
     m_referenceHz = hz;
     if (m_impl && m_pitch == Pitch::Reference)
-        m_impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz);
+        m_impl->startCalibration(m_soundfont, m_onlyProgram, m_referenceHz, m_planCache);
 }
 
 std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_t message)
@@ -409,11 +535,21 @@ std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_
     switch (status & 0xF0) {
     case 0x90:
         if (data2 > 0) {
-            m_impl->takePlan();
+            m_impl->takePlan(m_output == Output::Offline);
             m_impl->strike(data1);
             fluid_synth_noteon(m_impl->core.synth, channel, data1, data2);
             if (m_impl->output && !m_impl->output->play(m_error))
                 return kNoDevice;
+            // What the measurement found wrong with the note, said as a note that cannot sound is.
+            if (!m_impl->plan) {
+                // played as recorded: nothing was measured
+            } else if (const TonePlan& plan = *m_impl->plan; plan.silentKeys.contains(data1)) {
+                m_error = messages::compose(messages::kNoteSilent, {noteName(data1)});
+                return kNoDevice;
+            } else if (const auto off = plan.offKeys.find(data1); off != plan.offKeys.end()) {
+                m_error = messages::compose(messages::kNoteOff, {noteName(data1), signedCents(off->second)});
+                return kNoDevice;
+            }
         } else
             fluid_synth_noteoff(m_impl->core.synth, channel, data1);
         break;

@@ -2,6 +2,7 @@
 
 #include "MidiOutDevice.h"
 #include "MidiTones.h"
+#include "TonePlan.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,7 +27,8 @@ class PulseConnection;
 // key tuning and the gain (fluid_synth_noteon, _noteoff, _program_change, _activate_key_tuning,
 // _activate_tuning, _set_gain): those rely on FluidSynth's thread-safe API (synth.threadsafe-api,
 // on by default), which serialises them with the rendering. The measurement of the notes runs on
-// a synthesiser of its own, on a thread of its own, and hands its plan over through a future.
+// a synthesiser of its own, on a thread of its own, and hands its plan over through a future that
+// only the user-interface thread reads, never waiting on it while the output plays live.
 //
 // Short messages are decoded as a MIDI output would: 0x9n with a velocity starts a note, with
 // velocity 0 releases it; 0xCn changes the program; anything else is ignored.
@@ -44,10 +46,12 @@ public:
 
     // Without a connection, the PulseAudio output makes one of its own. With `onlyProgram` (of
     // bank 0) only that preset is loaded (SoundfontSubset), a fraction of the memory and time of
-    // the whole soundfont; other programs then stay silent. -1 loads everything.
+    // the whole soundfont; other programs then stay silent. -1 loads everything. `planCache` is
+    // the folder measured plans are kept in between runs (TonePlanCache); empty keeps none.
     explicit FluidSynthMidiOut(std::string soundfont, Output output = Output::PulseAudio,
                                std::shared_ptr<PulseConnection> connection = nullptr,
-                               int onlyProgram = MidiTones::kGuitarProgram, Pitch pitch = Pitch::Reference);
+                               int onlyProgram = MidiTones::kGuitarProgram, Pitch pitch = Pitch::Reference,
+                               std::string planCache = {});
     ~FluidSynthMidiOut() override;
     FluidSynthMidiOut(const FluidSynthMidiOut&) = delete;
     FluidSynthMidiOut& operator=(const FluidSynthMidiOut&) = delete;
@@ -55,10 +59,19 @@ public:
     std::uint32_t midiOutOpen(MidiHandle* handle) override;
     std::uint32_t midiOutShortMsg(MidiHandle handle, std::uint32_t message) override;
     std::uint32_t midiOutClose(MidiHandle handle) override;
-    // The open measures what each note of the tunings really sounds (on a thread of its own,
-    // some 20-40 ms) and from then on plays it at this reference's pitch; a change measures
-    // again and applies to the notes struck after it.
+    // The open measures what each note of the tunings really sounds (on a thread of its own at
+    // the lowest priority, some 50-100 ms; or reads what an earlier run measured from the cache)
+    // and from then on plays it at this reference's pitch; a change measures again and applies
+    // to the notes struck after it. A note struck before the measurement is ready plays at once
+    // with the best plan there is: the last one measured, moved to the new reference, or the
+    // reference's whole cents alone. An offline render's notes wait for the measurement.
     void setReferencePitch(double hz) override;
+
+    // Waits for the measurement of the current reference and plays it from the next strike;
+    // what the notes play by now.
+    TonePlan::Source awaitTonePlan();
+    // What the next strike plays by, unless the measurement is ready by then.
+    TonePlan::Source tonePlanSource() const;
 
     // Offline output only: the next `frames` samples of the synthesiser, mono, 44100 Hz.
     std::vector<std::int16_t> render(std::size_t frames);
@@ -83,6 +96,7 @@ private:
     std::shared_ptr<PulseConnection> m_connection;
     int m_onlyProgram;
     Pitch m_pitch;
+    std::string m_planCache;
     double m_referenceHz = 440.0;
     std::string m_error;
 };

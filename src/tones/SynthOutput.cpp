@@ -1,5 +1,8 @@
 #include "SynthOutput.h"
 
+#include "Messages.h"
+#include "Placeholders.h"
+
 #include <pulse/pulseaudio.h>
 
 namespace corvale {
@@ -35,7 +38,7 @@ bool SynthOutput::play(std::string& error)
     // Never waits for the server: the note is in the synthesiser already, and sounds when the
     // connection is there (connectionReady makes its stream then).
     if (!m_connection->connectedOrStart(error)) {
-        error = "the sound server cannot be reached (" + error + ")";
+        error = messages::compose(messages::kServerUnreachable, {error});
         return false;
     }
     return makeStream(error);

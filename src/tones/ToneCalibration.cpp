@@ -1,5 +1,6 @@
 #include "ToneCalibration.h"
 
+#include "DetectPitch.h"
 #include "FundamentalTracker.h"
 
 #include <algorithm>
@@ -10,8 +11,10 @@ namespace corvale {
 
 namespace {
 
-// Readings further off than this from the key are no partial 1 of it.
+// Readings further off than this from where partial 1 was found are no partial 1 of it.
 constexpr double kMaxErrorCents = 40.0;
+// The note is held from here on: its attack is over.
+constexpr std::size_t kHeldFrom = ToneCalibration::kSampleRate / 10;
 constexpr std::size_t kMedianHalf = 2;
 constexpr std::size_t kHoldSteps = 20;
 // The gain stays within these bounds whatever a broken measurement says.
@@ -52,14 +55,63 @@ bool ToneCalibration::SameZone(int a, int b)
     return zone(a) == zone(b);
 }
 
+namespace {
+
+// Partial 1 step by step, seeded at `seedHz`, in cents against `keyHz`; a step stays empty where
+// the reading is no partial 1 (further than `windowCents` from the seed, or beyond correction).
+std::vector<std::optional<float>> measureSteps(std::span<const std::int16_t> samples, double keyHz, double seedHz,
+                                               double windowCents)
+{
+    FundamentalTracker tracker;
+    std::vector<std::optional<float>> steps;
+    const double seedCents = 1200.0 * std::log2(seedHz / keyHz);
+    // Each step is measured over itself and a period and a half either side, so that the
+    // tracker's windows (three periods long) fit also on a low string at a low reference.
+    const auto period = static_cast<std::size_t>(std::lround(ToneCalibration::kSampleRate / seedHz));
+    const std::size_t span = std::min(samples.size(), ToneCalibration::kStepFrames + 3 * period);
+    for (std::size_t at = 0; at + ToneCalibration::kStepFrames <= samples.size(); at += ToneCalibration::kStepFrames) {
+        const std::size_t centre = at + ToneCalibration::kStepFrames / 2;
+        const std::size_t from = std::min(centre > span / 2 ? centre - span / 2 : 0, samples.size() - span);
+        const FundamentalMeasurement m = tracker.measure(samples.subspan(from, span), seedHz,
+                                                         ToneCalibration::kSampleRate);
+        const double cents = m.measured ? 1200.0 * std::log2(m.frequencyHz / keyHz) : 0.0;
+        // The first step holds the attack, whose pitch is no partial 1 yet.
+        if (at > 0 && m.measured && std::abs(cents - seedCents) <= windowCents
+            && std::abs(cents) <= ToneCalibration::kMaxCorrectableCents)
+            steps.emplace_back(static_cast<float>(cents));
+        else
+            steps.emplace_back();
+    }
+    return steps;
+}
+
+std::optional<double> medianOf(const std::vector<std::optional<float>>& steps)
+{
+    std::vector<float> values;
+    for (const auto& s : steps)
+        if (s)
+            values.push_back(*s);
+    if (values.empty())
+        return std::nullopt;
+    return median(std::move(values));
+}
+
+} // namespace
+
 KeyMeasurement ToneCalibration::Measure(int key, int tunedCents, std::span<const float> render)
 {
     KeyMeasurement result;
     result.key = key;
     result.tunedCents = tunedCents;
-    for (const float v : render)
-        result.peak = std::max(result.peak, static_cast<double>(std::abs(v)));
-    if (result.peak <= 0.0)
+    double heldPeak = 0.0;
+    for (std::size_t i = 0; i < render.size(); ++i) {
+        const double v = std::abs(static_cast<double>(render[i]));
+        result.peak = std::max(result.peak, v);
+        if (i >= kHeldFrom)
+            heldPeak = std::max(heldPeak, v);
+    }
+    result.silent = heldPeak < kSilentPeak;
+    if (result.silent)
         return result;
 
     // The tracker reads 16-bit blocks: the render, brought to half of full scale.
@@ -69,27 +121,24 @@ KeyMeasurement ToneCalibration::Measure(int key, int tunedCents, std::span<const
                    [scale](float v) { return static_cast<std::int16_t>(std::lround(v * scale)); });
 
     const double keyHz = 440.0 * std::exp2((key - 69) / 12.0 + tunedCents / 1200.0);
-    FundamentalTracker tracker;
-    std::vector<std::optional<float>> steps;
-    // Each step is measured over itself and a period and a half either side, so that the
-    // tracker's windows (three periods long) fit also on a low string at a low reference.
-    const auto period = static_cast<std::size_t>(std::lround(kSampleRate / keyHz));
-    const std::size_t span = std::min(samples.size(), kStepFrames + 3 * period);
-    for (std::size_t at = 0; at + kStepFrames <= samples.size(); at += kStepFrames) {
-        const std::size_t centre = at + kStepFrames / 2;
-        const std::size_t from = std::min(centre > span / 2 ? centre - span / 2 : 0, samples.size() - span);
-        const FundamentalMeasurement m = tracker.measure(std::span<const std::int16_t>(samples.data() + from, span),
-                                                         keyHz, kSampleRate);
-        const double cents = m.measured ? 1200.0 * std::log2(m.frequencyHz / keyHz) : 0.0;
-        // The first step holds the attack, whose pitch is no partial 1 yet.
-        if (at > 0 && m.measured && std::abs(cents) <= kMaxErrorCents)
-            steps.emplace_back(static_cast<float>(cents));
-        else
-            steps.emplace_back();
-    }
+    // The tracker measures near its seed: seeded where the estimator hears the held note when
+    // that is within a correction's reach of the key (a sample far off its key), else at the key.
+    const std::size_t block = std::min<std::size_t>(samples.size() - kHeldFrom, 4410);
+    const float heard = DetectPitch(std::span<const std::int16_t>(samples.data() + kHeldFrom, block), 1498,
+                                    kSampleRate);
+    const double heardCents = heard > 0.0f ? 1200.0 * std::log2(static_cast<double>(heard) / keyHz) : 0.0;
+    const double seedHz = std::abs(heardCents) <= kMaxCorrectableCents ? keyHz * std::exp2(heardCents / 1200.0) : keyHz;
+    std::vector<std::optional<float>> steps = measureSteps(samples, keyHz, seedHz, kMaxErrorCents);
+    // Seeded again where partial 1 was found, the tracker's zeros sit on its other partials.
+    if (const auto found = medianOf(steps); found && std::abs(*found - 1200.0 * std::log2(seedHz / keyHz)) > 5.0)
+        steps = measureSteps(samples, keyHz, keyHz * std::exp2(*found / 1200.0), kMaxErrorCents);
     const auto first = std::find_if(steps.begin(), steps.end(), [](const auto& s) { return s.has_value(); });
-    if (first == steps.end())
+    if (first == steps.end()) {
+        // Partial 1 is nowhere near the key: the estimator says where the note is.
+        if (heard > 0.0f)
+            result.uncorrectableCents = heardCents;
         return result;
+    }
 
     // Before the first measured step the note is taken to sound as there; a step that could not
     // be measured as the one before it.
@@ -138,17 +187,12 @@ KeyCorrection ToneCalibration::Correct(const KeyMeasurement& measured, double wa
 
 double ToneCalibration::GainFor(std::span<const KeyMeasurement> measured, double renderedGain)
 {
-    double sumDb = 0.0;
-    int count = 0;
-    for (const KeyMeasurement& m : measured) {
-        if (m.peak <= 0.0)
-            continue;
-        sumDb += 20.0 * std::log10(m.peak);
-        ++count;
-    }
-    if (count == 0)
+    double loudest = 0.0;
+    for (const KeyMeasurement& m : measured)
+        loudest = std::max(loudest, m.peak);
+    if (loudest <= 0.0)
         return renderedGain;
-    const double gain = renderedGain * std::pow(10.0, (kTargetPeakDb - sumDb / count) / 20.0);
+    const double gain = renderedGain * std::pow(10.0, kTargetPeakDb / 20.0) / loudest;
     return std::clamp(gain, kMinGain, kMaxGain);
 }
 

@@ -12,8 +12,12 @@
 //    whole cents, so it cannot do the rest);
 //  - the remainder, step by step over the note (a fraction of a cent, plus wherever the sample
 //    itself drifts), which a fine resampling stage after the synthesiser applies.
-// The same renders give each note's peak, from which the output gain is set, so that a held open
-// string peaks near -6 dBFS whatever soundfont is installed.
+// The same renders give each note's peak, from which the output gain is set, so that the loudest
+// note the tunings play peaks at -6 dBFS whatever soundfont is installed, and no note clips.
+//
+// A sample up to a semitone off its key is corrected like any other: partial 1 is found near the
+// key, then measured again from where it lies. Further off it plays another note than its own,
+// and the measurement says by how much instead.
 
 #include <cstdint>
 #include <span>
@@ -29,6 +33,10 @@ struct KeyMeasurement {
                                    // shifted by tunedCents, and a last one for the rest of the
                                    // note; empty when partial 1 was never found
     double peak = 0.0; // largest magnitude of the render (full scale 1.0)
+    bool silent = false; // nothing to hear while the note is held (a missing or empty sample)
+    // Where partial 1 lay further off the key than a correction reaches: its cents, as the
+    // estimator heard them; 0 otherwise.
+    double uncorrectableCents = 0.0;
 };
 
 // How to play one key at the wanted pitch.
@@ -71,8 +79,13 @@ public:
     // synthesiser picks the soundfont's zone by the tuned pitch, to the nearest key.
     static bool SameZone(int a, int b);
 
-    // The output gain that brings the measured notes' peaks, on average in decibels, to
-    // kTargetPeakDb, given the gain they were rendered with.
+    // A correction reaches this far: beyond, the sample sounds another note.
+    static constexpr double kMaxCorrectableCents = 100.0;
+    // A held note quieter than this (full scale 1.0, at the render's gain) is silent.
+    static constexpr double kSilentPeak = 1e-4;
+
+    // The output gain that brings the loudest measured note's peak to kTargetPeakDb, given the
+    // gain they were rendered with: the others stay below it.
     static double GainFor(std::span<const KeyMeasurement> measured, double renderedGain);
 };
 

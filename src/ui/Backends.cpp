@@ -6,6 +6,9 @@
 #include "PulseRecorder.h"
 #include "UiThreadQueue.h"
 
+#include <QFile>
+#include <QStandardPaths>
+
 namespace corvale {
 
 std::unique_ptr<AudioRecorder> MakeRecorder(std::shared_ptr<PulseConnection> connection)
@@ -16,8 +19,13 @@ std::unique_ptr<AudioRecorder> MakeRecorder(std::shared_ptr<PulseConnection> con
 
 std::unique_ptr<MidiOutDevice> MakeMidiOut(std::shared_ptr<PulseConnection> connection)
 {
-    return std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::PulseAudio,
-                                               std::move(connection));
+    // The measured tone plans are kept in the user's cache folder: each soundfont is measured once
+    // per machine and reference pitch.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return std::make_unique<FluidSynthMidiOut>(
+        CORVALE_SOUNDFONT, FluidSynthMidiOut::Output::PulseAudio, std::move(connection), MidiTones::kGuitarProgram,
+        FluidSynthMidiOut::Pitch::Reference,
+        cache.isEmpty() ? std::string() : QFile::encodeName(cache + QStringLiteral("/tone-plans")).toStdString());
 }
 
 } // namespace corvale

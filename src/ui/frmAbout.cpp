@@ -1,8 +1,11 @@
 #include "frmAbout.h"
 
 #include "Config.h"
+#include "DesignedPalette.h"
 #include "Fonts.h"
+
 #include "Pictures.h"
+#include <QApplication>
 
 namespace corvale {
 
@@ -10,6 +13,8 @@ frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
+    // Its designed dark texts on the designed grey, whatever the theme's dialogs are.
+    setPalette(DesignedPalette::Form(QApplication::palette()));
     setFont(Fonts::design());
     picIcon->setPixmap(Pictures::icon(32, devicePixelRatioF()));
     // Escape rejects the dialog, which closes it just as OK does.

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "CapturePanel.h"
+#include "DesignedPalette.h"
 #include "FitCaption.h"
 #include "Fonts.h"
 #include "FrameStyle.h"
@@ -66,6 +67,9 @@ frmMain::~frmMain() = default;
 void frmMain::setUpForm()
 {
     setupUi(this);
+    // Readable under any theme: a dark one would write white on the designed grey.
+    setPalette(DesignedPalette::Form(QApplication::palette()));
+    menuBar()->setPalette(DesignedPalette::MenuBar(QApplication::palette()));
     setWindowIcon(QIcon(Pictures::icon()));
     setFont(Fonts::design());
     TuningMeter1->setFont(Fonts::design());

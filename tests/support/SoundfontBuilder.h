@@ -10,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvale::testing {
@@ -86,6 +87,42 @@ struct SoundfontBuilder {
         put16(shdr, 0), put16(shdr, 1);
         name(shdr, "EOS");
         shdr.resize(shdr.size() + 26, 0);
+    }
+
+    // The instrument's zones replaced: each plays the sample over keys lo..hi, turned down by
+    // `attenuationCb` centibels.
+    struct Zone {
+        int lo;
+        int hi;
+        int attenuationCb;
+    };
+    void setZones(const std::vector<Zone>& zones)
+    {
+        Bytes& ibag = list("ibag");
+        Bytes& igen = list("igen");
+        ibag.clear();
+        igen.clear();
+        std::uint16_t generator = 0;
+        for (const Zone& zone : zones) {
+            put16(ibag, generator), put16(ibag, 0);
+            put16(igen, 43), igen.push_back(static_cast<unsigned char>(zone.lo)),
+                igen.push_back(static_cast<unsigned char>(zone.hi)); // keyRange
+            put16(igen, 48), put16(igen, static_cast<std::uint16_t>(zone.attenuationCb)); // initialAttenuation
+            put16(igen, 54), put16(igen, 1); // sampleModes: loop
+            put16(igen, 53), put16(igen, 0); // sampleID 0
+            generator = static_cast<std::uint16_t>(generator + 4);
+        }
+        put16(ibag, generator), put16(ibag, 0);
+        put16(igen, 0), put16(igen, 0);
+        Bytes& inst = list("inst");
+        inst.clear();
+        name(inst, "Sine"), put16(inst, 0), name(inst, "EOI"), put16(inst, static_cast<std::uint16_t>(zones.size()));
+    }
+    // The sample's pitch correction, in cents (the sample sounds that much off its root key).
+    void setPitchCorrection(int cents)
+    {
+        // After the name (20), start, end, loop start, loop end, rate (5 x 4) and the root key.
+        list("shdr")[20 + 20 + 1] = static_cast<unsigned char>(static_cast<std::int8_t>(cents));
     }
 
     static void chunk(Bytes& out, const char* id, const Bytes& body)

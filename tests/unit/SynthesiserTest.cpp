@@ -9,7 +9,10 @@
 #include "MidiTones.h"
 #include "PartialOneTruth.h"
 #include "PitchReading.h"
+#include "Placeholders.h"
+#include "SoundfontBuilder.h"
 #include "SoundfontSubset.h"
+#include "TonePlanCache.h"
 #include "Tuning.h"
 #include "TuningReading.h"
 
@@ -20,9 +23,16 @@
 #include <complex>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
 #include <numbers>
 #include <set>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace corvale {
@@ -219,6 +229,7 @@ TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
     for (const Tuning& tuning : Tuning::all())
         notes.insert(tuning.notes.begin(), tuning.notes.end());
     constexpr std::size_t kStretch = 39690; // 0.9 s
+    double loudestDb = -300.0;
     for (const std::int16_t note : notes) {
         t.strike(note);
         const auto attack = t.render(13230);
@@ -247,9 +258,10 @@ TEST_P(ReferenceTones, SoundAtTheReferencePitchAndPeakNearMinusSixDecibels)
             for (const std::int16_t s : *part)
                 peak = std::max(peak, std::abs(int{s}));
         const double dBFS = 20.0 * std::log10(peak / 32768.0);
-        EXPECT_GE(dBFS, -7.0) << "note " << note;
-        EXPECT_LE(dBFS, -5.0) << "note " << note;
+        EXPECT_LE(dBFS, -6.0) << "note " << note;
+        loudestDb = std::max(loudestDb, dBFS);
     }
+    EXPECT_GE(loudestDb, -7.0) << "the loudest note peaks near -6 dBFS";
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
@@ -259,6 +271,223 @@ INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
                              return std::string(std::get<0>(row.param).name) + "_"
                                  + std::to_string(static_cast<int>(std::get<1>(row.param)));
                          });
+
+// Hand-made soundfonts: what a user's own soundfont may do to the tones.
+class HandMadeSoundfont {
+public:
+    explicit HandMadeSoundfont(const testing::SoundfontBuilder& builder)
+        : m_path(std::filesystem::temp_directory_path()
+                 / ("corvale-synth-test-" + std::to_string(::getpid()) + "-" + std::to_string(s_count++) + ".sf2"))
+    {
+        rewrite(builder);
+    }
+    void rewrite(const testing::SoundfontBuilder& builder) const
+    {
+        const auto bytes = builder.bytes();
+        std::ofstream(m_path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~HandMadeSoundfont() { std::filesystem::remove(m_path); }
+    HandMadeSoundfont(const HandMadeSoundfont&) = delete;
+    HandMadeSoundfont& operator=(const HandMadeSoundfont&) = delete;
+    std::string path() const { return m_path.string(); }
+
+private:
+    static inline int s_count = 0;
+    std::filesystem::path m_path;
+};
+
+int peakOf(const std::vector<std::int16_t>& x)
+{
+    int peak = 0;
+    for (const std::int16_t s : x)
+        peak = std::max(peak, std::abs(int{s}));
+    return peak;
+}
+
+// Low notes 30 dB louder than high ones: the loudest note the tunings use peaks at -6 dBFS at
+// most, and not one sample of any note reaches full scale.
+TEST(HandMade, LoudLowNotesNeverClip)
+{
+    testing::SoundfontBuilder builder;
+    builder.setZones({{0, 50, 0}, {51, 127, 750}});
+    const HandMadeSoundfont soundfont(builder);
+    OfflineTones t(soundfont.path().c_str());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    int loudest = 0;
+    for (const std::int16_t note : {40, 45, 50, 55, 59, 64}) {
+        t.strike(note);
+        const auto held = t.render(44100 * 2);
+        t.release(note);
+        t.render(44100);
+        loudest = std::max(loudest, peakOf(held));
+        EXPECT_LT(peakOf(held), 32767) << "note " << note;
+    }
+    EXPECT_LE(20.0 * std::log10(loudest / 32768.0), -6.0);
+    EXPECT_GE(20.0 * std::log10(loudest / 32768.0), -7.0);
+}
+
+// Before the notes are measured, nothing clips either: the output turns itself down at once.
+TEST(HandMade, ALoudNoteBeforeTheMeasurementNeverClips)
+{
+    testing::SoundfontBuilder builder;
+    builder.setZones({{0, 127, 0}});
+    const HandMadeSoundfont soundfont(builder);
+    FluidSynthMidiOut synth(soundfont.path(), FluidSynthMidiOut::Output::Offline, nullptr, MidiTones::kGuitarProgram,
+                            FluidSynthMidiOut::Pitch::AsRecorded);
+    MidiTones tones(synth);
+    tones.OpenMidiOut();
+    tones.SendMidiOut(MidiTones::kNoteOn, 40, 127);
+    EXPECT_LE(20.0 * std::log10(peakOf(synth.render(44100)) / 32768.0), -6.0);
+    tones.CloseMidiOut();
+}
+
+struct SilentCase {
+    const char* name;
+    std::function<void(testing::SoundfontBuilder&)> damage;
+};
+void PrintTo(const SilentCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SilentSoundfonts : public ::testing::TestWithParam<SilentCase> {};
+
+// A soundfont that loads but sounds nothing for a note says so at the press, as one that cannot
+// be loaded does, in words that name the note.
+TEST_P(SilentSoundfonts, SaySoAtThePress)
+{
+    testing::SoundfontBuilder builder;
+    GetParam().damage(builder);
+    const HandMadeSoundfont soundfont(builder);
+    OfflineTones t(soundfont.path().c_str());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    std::vector<std::string> reasons;
+    t.tones.setSilentHandler([&](const std::string& reason) { reasons.push_back(messages::english(reason)); });
+    t.strike(40);
+    EXPECT_LT(peakOf(t.render(44100)), 4) << "silent indeed";
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_EQ(reasons[0], "the soundfont sounds nothing for E2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SilentSoundfonts,
+                         ::testing::Values(SilentCase{"GuitarOnlyInBank1",
+                                                      [](testing::SoundfontBuilder& b) {
+                                                          testing::SoundfontBuilder::Bytes& phdr = b.list("phdr");
+                                                          phdr[22] = 1; // the guitar preset's bank
+                                                      }},
+                                           SilentCase{"SilentSample",
+                                                      [](testing::SoundfontBuilder& b) {
+                                                          std::fill(b.samples.begin(), b.samples.end(), 0);
+                                                      }},
+                                           SilentCase{"SampleOfOneFrame",
+                                                      [](testing::SoundfontBuilder& b) {
+                                                          testing::SoundfontBuilder::Bytes& shdr = b.list("shdr");
+                                                          const auto put = [&](std::size_t at, std::uint32_t v) {
+                                                              for (int i = 0; i < 4; ++i)
+                                                                  shdr[at + static_cast<std::size_t>(i)] =
+                                                                      static_cast<unsigned char>(v >> (8 * i));
+                                                          };
+                                                          put(24, 1); // end
+                                                          put(28, 0); // loop start
+                                                          put(32, 1); // loop end
+                                                      }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A sample tuned far off its key is played at its note all the same, up to a semitone off.
+class FarOffSamples : public ::testing::TestWithParam<int> {};
+
+TEST_P(FarOffSamples, SoundAtTheirNote)
+{
+    testing::SoundfontBuilder builder;
+    builder.setPitchCorrection(GetParam());
+    const HandMadeSoundfont soundfont(builder);
+    OfflineTones t(soundfont.path().c_str());
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    std::vector<std::string> reasons;
+    t.tones.setSilentHandler([&](const std::string& reason) { reasons.push_back(messages::english(reason)); });
+    for (const std::int16_t note : {40, 64}) {
+        t.strike(note);
+        t.render(13230);
+        const auto held = t.render(44100 * 2);
+        t.release(note);
+        t.render(44100);
+        const double expected = 440.0 * std::exp2((note - 69) / 12.0);
+        const double heard = testing::spectralPeakHz(held, expected, 44100.0, 60.0, 21);
+        EXPECT_NEAR(1200.0 * std::log2(heard / expected), 0.0, 0.3) << "note " << note;
+    }
+    EXPECT_TRUE(reasons.empty()) << reasons.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, FarOffSamples, ::testing::Values(-45, 30, 45, -60), [](const auto& row) {
+    return (row.param < 0 ? "Flat" : "Sharp") + std::to_string(std::abs(row.param));
+});
+
+// The measured plan is kept in the cache folder, keyed by the soundfont and the reference pitch:
+// the next open reads it instead of measuring; a damaged or foreign entry is measured again and
+// replaced; another reference pitch or a changed soundfont is another entry.
+TEST(TonePlans, AreMeasuredOnceAndKeptInTheCache)
+{
+    const std::filesystem::path cache = std::filesystem::temp_directory_path()
+        / ("corvale-plan-cache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache);
+    testing::SoundfontBuilder builder;
+    const HandMadeSoundfont soundfont(builder);
+    auto openAt = [&](double referenceHz) {
+        auto synth = std::make_unique<FluidSynthMidiOut>(soundfont.path(), FluidSynthMidiOut::Output::Offline, nullptr,
+                                                         MidiTones::kGuitarProgram, FluidSynthMidiOut::Pitch::Reference,
+                                                         cache.string());
+        synth->setReferencePitch(referenceHz);
+        MidiHandle handle = 0;
+        EXPECT_EQ(synth->midiOutOpen(&handle), 0u);
+        return synth;
+    };
+    const std::string identity = TonePlanCache::IdentityOf(soundfont.path(), MidiTones::kGuitarProgram, 440.0);
+    const std::filesystem::path entry = TonePlanCache(cache).fileFor(identity);
+
+    EXPECT_EQ(openAt(440.0)->awaitTonePlan(), TonePlan::Source::Measured);
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_EQ(openAt(440.0)->awaitTonePlan(), TonePlan::Source::Cached);
+    EXPECT_EQ(openAt(432.0)->awaitTonePlan(), TonePlan::Source::Measured) << "another reference, another entry";
+
+    const std::string kept = [&] {
+        std::ifstream in(entry);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const std::string& damaged :
+         {kept.substr(0, kept.size() / 2), std::string("\x01\x02 garbage"),
+          "corvale-tone-plan 1\nidentity another soundfont\n" + kept.substr(kept.find("gain")),
+          kept.substr(0, kept.find("gain")) + "gain nan\n" + kept.substr(kept.find("silent"))}) {
+        std::ofstream(entry, std::ios::trunc) << damaged;
+        EXPECT_EQ(openAt(440.0)->awaitTonePlan(), TonePlan::Source::Measured) << damaged.substr(0, 60);
+        EXPECT_EQ(openAt(440.0)->awaitTonePlan(), TonePlan::Source::Cached) << "replaced";
+    }
+
+    // The soundfont changed in its place: its content differs, and so does its identity.
+    builder.setPitchCorrection(20);
+    soundfont.rewrite(builder);
+    EXPECT_NE(TonePlanCache::IdentityOf(soundfont.path(), MidiTones::kGuitarProgram, 440.0), identity);
+    EXPECT_EQ(openAt(440.0)->awaitTonePlan(), TonePlan::Source::Measured);
+    std::filesystem::remove_all(cache);
+}
+
+// A strike never waits for the measurement: right after the open it plays by the reference's
+// whole cents (the measurement of 21 notes of 4 s each cannot be done by then), within half a cent
+// of the wanted pitch on a soundfont whose samples are true; the measured plan comes at a later strike.
+TEST(TonePlans, AStrikeBeforeTheMeasurementPlaysAtOnceByWholeCents)
+{
+    testing::SoundfontBuilder builder;
+    const HandMadeSoundfont soundfont(builder);
+    FluidSynthMidiOut synth(soundfont.path(), FluidSynthMidiOut::Output::Offline, nullptr);
+    synth.setReferencePitch(432.0);
+    MidiHandle handle = 0;
+    ASSERT_EQ(synth.midiOutOpen(&handle), 0u);
+    EXPECT_EQ(synth.tonePlanSource(), TonePlan::Source::WholeCents);
+    EXPECT_EQ(synth.awaitTonePlan(), TonePlan::Source::Measured);
+    synth.setReferencePitch(442.0);
+    EXPECT_EQ(synth.tonePlanSource(), TonePlan::Source::Earlier) << "the last measured plan, moved to 442";
+    synth.midiOutClose(handle);
+}
 
 // A ringing note keeps its pitch when the reference changes; the next strike of it sounds the new one.
 TEST(Synthesiser, ANewReferencePitchAppliesFromTheNextStrike)

@@ -97,14 +97,75 @@ INSTANTIATE_TEST_SUITE_P(ToneCalibration, Zones,
                                            ZoneCase{"UpAcross", 49, 50, false}, ZoneCase{"AnOctave", 1200, 1190, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ToneCalibration, TheGainBringsTheAveragePeakToMinusSixDecibels)
+// The loudest note peaks at -6 dBFS, the others below it: a soundfont whose low notes are 30 dB
+// louder than its high ones never clips.
+TEST(ToneCalibration, TheGainBringsTheLoudestPeakToMinusSixDecibels)
 {
-    std::vector<KeyMeasurement> measured(2);
+    std::vector<KeyMeasurement> measured(3);
     measured[0].peak = std::pow(10.0, -12.5 / 20.0);
-    measured[1].peak = std::pow(10.0, -11.5 / 20.0);
+    measured[1].peak = std::pow(10.0, -42.5 / 20.0);
+    measured[2].peak = std::pow(10.0, -11.5 / 20.0);
     const double gain = ToneCalibration::GainFor(measured, 1.0);
-    EXPECT_NEAR(20.0 * std::log10(gain), 6.0, 1e-9);
+    EXPECT_NEAR(20.0 * std::log10(gain), 5.5, 1e-9);
     EXPECT_DOUBLE_EQ(ToneCalibration::GainFor({}, 2.0), 2.0) << "nothing measured: the gain stays";
+}
+
+// Samples off their key by more than the old 40 cents are measured and corrected like any other,
+// up to a semitone; further off, the measurement says by how much.
+struct FarOffCase {
+    const char* name;
+    int key;
+    double cents;
+};
+
+void PrintTo(const FarOffCase& c, std::ostream* out)
+{
+    *out << c.name << " (key " << c.key << ", " << c.cents << " c)";
+}
+
+class FarOff : public ::testing::TestWithParam<FarOffCase> {};
+
+TEST_P(FarOff, SamplesAreMeasuredWhereverTheyLieWithinASemitone)
+{
+    const FarOffCase& c = GetParam();
+    const KeyMeasurement m = ToneCalibration::Measure(c.key, 0, note(c.key, c.cents));
+    ASSERT_FALSE(m.errorCents.empty());
+    for (std::size_t i = 0; i < m.errorCents.size(); ++i)
+        EXPECT_NEAR(m.errorCents[i], c.cents, 0.05) << "step " << i;
+    const KeyCorrection correction = ToneCalibration::Correct(m, 0.0);
+    if (ToneCalibration::SameZone(correction.wholeCents, 0)) {
+        EXPECT_NEAR(correction.wholeCents + correction.restCents.back() + m.errorCents.back(), 0.0, 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, FarOff,
+                         ::testing::Values(FarOffCase{"FortyFiveFlat", 40, -45.0},
+                                           FarOffCase{"FortyFiveSharp", 64, 45.0}, FarOffCase{"SeventyFlat", 52, -70.0},
+                                           FarOffCase{"NinetySharp", 45, 90.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ToneCalibration, ASampleFurtherOffThanASemitoneSaysByHowMuch)
+{
+    const KeyMeasurement m = ToneCalibration::Measure(45, 0, note(45, 300.0));
+    EXPECT_TRUE(m.errorCents.empty());
+    EXPECT_FALSE(m.silent);
+    EXPECT_NEAR(m.uncorrectableCents, 300.0, 5.0);
+}
+
+// A held note with nothing to hear (a silent sample, a sample of one frame that clicks once) is
+// silent; a quiet but sounding one is not.
+TEST(ToneCalibration, ANoteThatSoundsNothingWhileHeldIsSilent)
+{
+    std::vector<float> click(ToneCalibration::kRenderFrames, 0.0f);
+    click[3] = 0.5f;
+    EXPECT_TRUE(ToneCalibration::Measure(40, 0, std::vector<float>(ToneCalibration::kRenderFrames, 0.0f)).silent);
+    EXPECT_TRUE(ToneCalibration::Measure(40, 0, click).silent);
+    std::vector<float> quiet = note(40, 0.0);
+    for (float& v : quiet)
+        v *= 0.01f;
+    const KeyMeasurement m = ToneCalibration::Measure(40, 0, quiet);
+    EXPECT_FALSE(m.silent);
+    EXPECT_FALSE(m.errorCents.empty());
 }
 
 } // namespace

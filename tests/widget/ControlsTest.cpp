@@ -1,3 +1,4 @@
+#include "DesignedPalette.h"
 #include "FitCaption.h"
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
@@ -8,14 +9,19 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -50,6 +56,8 @@ private slots:
     void aClickOnTheBackgroundOrTheGuitarLeavesTheFocusWhereItWas();
     void thePicturesFollowTheScreensScale();
     void aboutBox();
+    void everyTextIsReadableUnderAnyPalette_data();
+    void everyTextIsReadableUnderAnyPalette();
     void helpWithoutAFile();
     void helpWithAMissingFileIsReportedByTheViewer();
     void helpOpensContentsAndTheIndex();
@@ -490,6 +498,65 @@ void ControlsTest::aboutBox()
     }
     QCOMPARE(frmAbout::VersionLine(2, 0, 0), QStringLiteral("Version 2.0.0"));
     QCOMPARE(frmAbout::VersionLine(1, 12, 3), QStringLiteral("Version 1.12.3"));
+}
+
+void ControlsTest::everyTextIsReadableUnderAnyPalette_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::newRow("the style's own") << QApplication::style()->standardPalette();
+    // GNOME's dark style, as Debian's GTK platform theme hands it to Qt (Adwaita-dark's colours).
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QTest::newRow("GNOME dark") << dark;
+    QPalette white = dark;
+    white.setColor(QPalette::WindowText, Qt::white);
+    white.setColor(QPalette::ButtonText, Qt::white);
+    QTest::newRow("white text") << white;
+}
+
+// Every text of the window and the About box stands out at 4.5:1 at least from what it is drawn
+// on, whatever palette the desktop's theme gives the program.
+void ControlsTest::everyTextIsReadableUnderAnyPalette()
+{
+    QFETCH(QPalette, theme);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(theme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    auto check = [](QWidget& top) {
+        for (QWidget* widget : top.findChildren<QWidget*>()) {
+            const QPalette& p = widget->palette();
+            QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs;
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)
+                || qobject_cast<QStatusBar*>(widget) || qobject_cast<QGroupBox*>(widget))
+                pairs = {{QPalette::WindowText, QPalette::Window}};
+            else if (qobject_cast<QMenuBar*>(widget))
+                pairs = {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Window}};
+            else if (qobject_cast<QPushButton*>(widget))
+                pairs = {{QPalette::ButtonText, QPalette::Button}};
+            else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+                pairs = {{QPalette::Text, QPalette::Base}, {QPalette::ButtonText, QPalette::Button}};
+            for (const auto& [ink, ground] : pairs) {
+                const double contrast = DesignedPalette::Contrast(p.color(ink), p.color(ground));
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(QStringLiteral("%1 %2: %3:1")
+                                        .arg(widget->metaObject()->className(), widget->objectName())
+                                        .arg(contrast, 0, 'f', 1)));
+            }
+        }
+    };
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    check(w);
+    frmAbout about(&w);
+    check(about);
+    QCOMPARE(about.palette().color(QPalette::Window), w.palette().color(QPalette::Window));
 }
 
 void ControlsTest::helpWithoutAFile()
