@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvale {
 
 namespace {
@@ -22,6 +24,20 @@ void FitCaption::Apply(QWidget& control)
     while (control.sizeHint().width() > control.width() && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         control.setFont(font);
+    }
+}
+
+void FitCaption::ApplyToGroup(std::span<QWidget* const> controls)
+{
+    double size = 0.0;
+    for (QWidget* control : controls) {
+        Apply(*control);
+        size = size == 0.0 ? control->font().pointSizeF() : std::min(size, control->font().pointSizeF());
+    }
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        font.setPointSizeF(size);
+        control->setFont(font);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 class QWidget;
 
 namespace corvale {
@@ -13,6 +15,9 @@ class FitCaption {
 public:
     static constexpr double kSmallestPointSize = 7.0;
     static void Apply(QWidget& control);
+    // Controls read side by side (the six strings' captions) keep one size: the largest at which
+    // every one of them fits, so that one long caption does not shrink beside its neighbours.
+    static void ApplyToGroup(std::span<QWidget* const> controls);
 };
 
 } // namespace corvale

@@ -9,6 +9,7 @@
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -125,6 +126,15 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QStri
     connect(m_keyword, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
     connect(m_keyword, &QLineEdit::returnPressed, m_engine->indexWidget(), &QHelpIndexWidget::activateCurrentItem);
+
+    // Closed from the keyboard as a help viewer is: Esc, Ctrl+W, and the desktop's own Close.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        if (!closeKeys.contains(key))
+            closeKeys.append(key);
+    auto* close = new QShortcut(this);
+    close->setKeys(closeKeys);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     if (!m_problem.isEmpty())
         m_page->setPlainText(m_problem);

@@ -75,8 +75,10 @@ void StringsPanel::setTuning(const Tuning& tuning)
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         const QString pattern = translated(Tuning::captionPattern(i));
         m_options[i]->setText(QString::fromStdString(tuning.caption(i, pattern.toStdString())));
-        FitCaption::Apply(*m_options[i]);
     }
+    const std::array<QWidget*, 6> captions{m_options[0], m_options[1], m_options[2],
+                                           m_options[3], m_options[4], m_options[5]};
+    FitCaption::ApplyToGroup(captions);
     m_strings->setTuning(tuning);
 }
 

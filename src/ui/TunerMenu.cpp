@@ -1,5 +1,7 @@
 #include "TunerMenu.h"
 
+#include "Mnemonics.h"
+
 #include "CapturePanel.h"
 #include "MidiTones.h"
 #include "ReferencePitchDialog.h"
@@ -51,6 +53,9 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
             m_settings.writeTuning(tuning);
         });
     }
+    // The keyboard reaches every item and every tuning by its letter.
+    Mnemonics::Give(*form.mnuTuner);
+    Mnemonics::Give(*form.mnuTuning);
 }
 
 void TunerMenu::setPreciseReading(bool on)

@@ -86,14 +86,17 @@ void frmMain::setUpForm()
     }
     for (QWidget* captioned : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Check1})
         FitCaption::Apply(*captioned);
-    for (QRadioButton* option : Options)
-        FitCaption::Apply(*option);
+    const std::array<QWidget*, 6> captions{Option1, Option2, Option3, Option4, Option5, Option6};
+    FitCaption::ApplyToGroup(captions);
     renderPictures(devicePixelRatioF());
     panels = (new StatusPanels(*sbStatusBar))->panels();
 }
 
 void frmMain::connectMenus()
 {
+    // As desktop programs have them: F1 for the help, Ctrl+Q to quit.
+    mnuHelpContents->setShortcut(QKeySequence::HelpContents);
+    mnuFileExit->setShortcut(QKeySequence::Quit);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuHelpContents, &QAction::triggered, this, [this] { m_help->showContents(); });
     connect(mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_help->showSearch(); });

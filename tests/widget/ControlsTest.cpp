@@ -15,10 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -49,6 +51,7 @@ private slots:
     void everyCaptionFitsInEveryLanguage_data();
     void everyCaptionFitsInEveryLanguage();
     void aWiderFallbackFaceIsMadeToFit();
+    void theStringCaptionsFitAsOneGroup();
     void captureSwitchTriggers();
     void keysTypedToTheWindow_data();
     void keysTypedToTheWindow();
@@ -61,6 +64,10 @@ private slots:
     void helpWithoutAFile();
     void helpWithAMissingFileIsReportedByTheViewer();
     void helpOpensContentsAndTheIndex();
+    void theKeyboardReachesEveryMenuItem_data();
+    void theKeyboardReachesEveryMenuItem();
+    void f1OpensTheHelpAndEscOrCtrlWCloseIt_data();
+    void f1OpensTheHelpAndEscOrCtrlWCloseIt();
 };
 
 void ControlsTest::stringButtons_data()
@@ -359,6 +366,34 @@ void ControlsTest::aWiderFallbackFaceIsMadeToFit()
     QCOMPARE(option.font().pointSizeF(), 9.75);
 }
 
+// Under a wider face alone, the six strings' captions keep one size among them, the largest at
+// which all fit: the long lowest and highest ones no longer shrink beside the others.
+void ControlsTest::theStringCaptionsFitAsOneGroup()
+{
+    QWidget frame;
+    std::array<QRadioButton*, 6> options{};
+    const QStringList captions = {
+        "E (String #1 - Top String)",   "A (String #2)", "D (String #3)", "G (String #4)", "B (String #5)",
+        "E (String #6 - Bottom String)"};
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPointSizeF(9.75);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i] = new QRadioButton(captions[static_cast<qsizetype>(i)], &frame);
+        options[i]->setGeometry(16, 24 + 30 * static_cast<int>(i), 193, 25);
+        options[i]->setFont(wide);
+    }
+    if (QFontInfo(options[0]->font()).family() != QStringLiteral("DejaVu Sans"))
+        QSKIP("DejaVu Sans is not installed");
+    const std::array<QWidget*, 6> group{options[0], options[1], options[2], options[3], options[4], options[5]};
+    FitCaption::ApplyToGroup(group);
+    for (const QRadioButton* option : options) {
+        QCOMPARE(option->font().pointSizeF(), options[0]->font().pointSizeF());
+        QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
+    }
+    QVERIFY(options[0]->font().pointSizeF() < 9.75);
+    QVERIFY(options[0]->font().pointSizeF() >= 8.0);
+}
+
 void ControlsTest::captureSwitchTriggers()
 {
     MainWindowFixture f;
@@ -609,6 +644,72 @@ void ControlsTest::helpOpensContentsAndTheIndex()
     QCOMPARE(help->tabs()->currentIndex(), 1);
     QCOMPARE(help->keywordBox()->text(), QString());
     QVERIFY(f.messages.isEmpty());
+    w.close();
+}
+
+void ControlsTest::theKeyboardReachesEveryMenuItem_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "ja", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every item of the Tuner menu and of its Tuning submenu has an access key of its own, in every
+// language; F1 and Ctrl+Q do what desktop programs make them do.
+void ControlsTest::theKeyboardReachesEveryMenuItem()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QStringLiteral("en")) {
+        QVERIFY(translator.load(QStringLiteral("corvale_") + language, QStringLiteral(CORVALE_QM_DIR)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    for (const QMenu* menu : {w.mnuTuner, w.mnuTuning}) {
+        QSet<QChar> keys;
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+            const QChar key = text[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys.insert(key);
+        }
+    }
+    QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    QCOMPARE(w.mnuFileExit->shortcut(), QKeySequence(QKeySequence::Quit));
+}
+
+void ControlsTest::f1OpensTheHelpAndEscOrCtrlWCloseIt_data()
+{
+    QTest::addColumn<QKeySequence>("close");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void ControlsTest::f1OpensTheHelpAndEscOrCtrlWCloseIt()
+{
+    QFETCH(QKeySequence, close);
+    MainWindowFixture f;
+    f.helpFile = QStringLiteral(CORVALE_HELP_FILE_BUILT);
+    frmMain& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    QPointer<HelpWindow> help;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top))
+            help = h;
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->activateWindow();
+    QTRY_VERIFY(help->isActiveWindow());
+    QTest::keySequence(help.data(), close);
+    QTRY_VERIFY(!help || !help->isVisible());
     w.close();
 }
 
