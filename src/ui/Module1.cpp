@@ -140,6 +140,8 @@ int Module1::Main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvale"));
     QApplication::setOrganizationName(QStringLiteral("Corvale"));
     QApplication::setApplicationVersion(QStringLiteral(CORVALE_VERSION));
+    // Docks and task bars find the desktop entry, its icon and name, by this (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvale.Corvale"));
     installTranslations(app);
 
     QSettingsStore settings;

@@ -14,6 +14,9 @@ public:
     static constexpr int kLowestHz = 220;
     static constexpr int kHighestHz = 880;
     static constexpr int kConcertHz = 440;
+    // Beside the title in a title bar the program draws itself: the close, maximise and minimise
+    // buttons and the margins.
+    static constexpr int kTitleBarButtonsPixels = 110;
 
     explicit ReferencePitchDialog(int currentHz, QWidget* parent = nullptr);
     int referenceHz() const;

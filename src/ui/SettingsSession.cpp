@@ -106,12 +106,19 @@ void SettingsSession::saveStartup(std::int16_t noiseLevel, const QString& repeat
     write(kSectionStartup, kRepeatSec, repeatSeconds);
 }
 
-void SettingsSession::saveGeometry(const QWidget& window)
+bool SettingsSession::PlatformPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+void SettingsSession::saveGeometry(const QWidget& window, bool placeKnown)
 {
     if (window.isMinimized())
         return;
-    write(kSectionSettings, kMainLeft, SingleToText(static_cast<float>(PixelsToTwips(window.x()))));
-    write(kSectionSettings, kMainTop, SingleToText(static_cast<float>(PixelsToTwips(window.y()))));
+    if (placeKnown) {
+        write(kSectionSettings, kMainLeft, SingleToText(static_cast<float>(PixelsToTwips(window.x()))));
+        write(kSectionSettings, kMainTop, SingleToText(static_cast<float>(PixelsToTwips(window.y()))));
+    }
     write(kSectionSettings, kMainWidth, SingleToText(static_cast<float>(PixelsToTwips(window.width()))));
     write(kSectionSettings, kMainHeight, SingleToText(static_cast<float>(PixelsToTwips(window.height()))));
 }

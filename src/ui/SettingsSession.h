@@ -48,7 +48,10 @@ public:
     // The unload's writes: the noise filter and the repeat period first, the place and size
     // later (not of a minimized window), then the flush.
     void saveStartup(std::int16_t noiseLevel, const QString& repeatSeconds);
-    void saveGeometry(const QWidget& window);
+    // Where the platform does not place windows (Wayland), the window's place is not its own to
+    // know: its left and top stay as an earlier session stored them, and only its size is written.
+    void saveGeometry(const QWidget& window, bool placeKnown = PlatformPlacesWindows());
+    static bool PlatformPlacesWindows();
     void flush();
 
 private:

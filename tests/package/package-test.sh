@@ -67,6 +67,11 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2> >(grep -v 'root 
 echo "lintian: clean"
 
 desktop-file-validate "$work/root/usr/share/applications/org.corvale.Corvale.desktop"
+# Docks match the window to its entry: by its class on X11, by the desktop file name on Wayland.
+grep -qx 'StartupWMClass=Corvale' "$work/root/usr/share/applications/org.corvale.Corvale.desktop" \
+  || { echo "the desktop entry has no StartupWMClass=Corvale" >&2; exit 1; }
+# On a GNOME Wayland session the window is Wayland's own, not Xwayland's.
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || { echo "the package does not recommend qt6-wayland" >&2; exit 1; }
 appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/org.corvale.Corvale.metainfo.xml"
 
 # The installed program starts (no sound server here: the no-device path), and a SIGTERM ends it

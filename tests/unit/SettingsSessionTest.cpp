@@ -90,6 +90,22 @@ TEST(SettingsSession, AMinimizedWindowKeepsItsLastPlace)
     EXPECT_TRUE(s.store.values.isEmpty());
 }
 
+// Under Wayland the window cannot know its place (it reads as the decoration's margins): the place
+// an X11 session stored stays, and only the size is written.
+TEST(SettingsSession, WhereThePlatformCannotPlaceWindowsTheStoredPlaceStays)
+{
+    Session s;
+    s.store.values.insert("Settings/MainLeft", "2250");
+    s.store.values.insert("Settings/MainTop", "1125");
+    QWidget window;
+    window.setGeometry(-45, -450, 770, 659);
+    s.session.saveGeometry(window, false);
+    EXPECT_EQ(s.store.values.value("Settings/MainLeft"), "2250");
+    EXPECT_EQ(s.store.values.value("Settings/MainTop"), "1125");
+    EXPECT_EQ(s.store.values.value("Settings/MainWidth"), "11550");
+    EXPECT_EQ(s.store.values.value("Settings/MainHeight"), "9885");
+}
+
 TEST(SettingsSession, SaysSoWhenTheSettingsCannotBeSaved)
 {
     Session s;

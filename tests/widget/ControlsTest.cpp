@@ -2,6 +2,7 @@
 #include "FitCaption.h"
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
+#include "ReferencePitchDialog.h"
 #include "Tuning.h"
 #include "frmAbout.h"
 
@@ -52,6 +53,7 @@ private slots:
     void everyCaptionFitsInEveryLanguage();
     void aWiderFallbackFaceIsMadeToFit();
     void theStringCaptionsFitAsOneGroup();
+    void theReferencePitchDialogIsWideEnoughForItsTitle();
     void captureSwitchTriggers();
     void keysTypedToTheWindow_data();
     void keysTypedToTheWindow();
@@ -392,6 +394,18 @@ void ControlsTest::theStringCaptionsFitAsOneGroup()
     }
     QVERIFY(options[0]->font().pointSizeF() < 9.75);
     QVERIFY(options[0]->font().pointSizeF() >= 8.0);
+}
+
+// Where the program draws its own title bar (Qt's decoration on Wayland), the dialog's title is
+// whole: "Reference P" was all that showed.
+void ControlsTest::theReferencePitchDialogIsWideEnoughForItsTitle()
+{
+    ReferencePitchDialog dialog(440);
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    QVERIFY(dialog.width() >= QFontMetrics(bold).horizontalAdvance(dialog.windowTitle())
+                + ReferencePitchDialog::kTitleBarButtonsPixels);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 }
 
 void ControlsTest::captureSwitchTriggers()
