@@ -118,6 +118,8 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     bool strum = false;
     const Tuning* tuning = &Tuning::standard();
     double referenceHz = 440.0;
+    bool tuningGiven = false;
+    bool referenceGiven = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -147,6 +149,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
             if (i + 1 >= args.size())
                 return usageError(err, arg + " needs a value");
             tuning = tuningNamed(args[++i]);
+            tuningGiven = true;
             if (!tuning) {
                 std::string keys;
                 for (const Tuning& known : Tuning::all())
@@ -160,6 +163,7 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
             if (!value || !(*value >= 220.0 && *value <= 880.0))
                 return usageError(err, "--reference takes a pitch from 220 to 880 Hz, not '" + args[i] + "'");
             referenceHz = *value;
+            referenceGiven = true;
         } else if (arg == "--strum") {
             strum = true;
         } else if (arg == "--reading") {
@@ -176,6 +180,9 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         return usageError(err, "no file given");
     if (strum && withReading)
         return usageError(err, "--reading and --strum cannot be combined");
+    if (!strum && (tuningGiven || referenceGiven))
+        return usageError(err, std::string(tuningGiven ? "--tuning" : "--reference")
+                                   + " names the strings' targets, which only --strum reads against");
 
     WavBlockSource source;
     if (!source.open(*path)) {

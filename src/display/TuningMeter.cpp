@@ -479,7 +479,7 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
 
 namespace {
 
-// The rows of a strum, in the face's logical coordinates: the highest string at the top.
+// The rows of a strum, in the face's logical coordinates.
 constexpr double kStrumTop = 22.0;
 constexpr double kStrumRow = (TuningMeter::kLogicalHeight - kStrumTop - 4.0) / StrumReading::kStrings;
 constexpr double kStrumScaleLeft = 116.0;
@@ -493,6 +493,11 @@ double strumMarkerX(double cents)
 }
 
 } // namespace
+
+QRectF TuningMeter::strumRow(std::size_t string)
+{
+    return {8.0, kStrumTop + static_cast<double>(string) * kStrumRow, kLogicalWidth - 16.0, kStrumRow};
+}
 
 QString TuningMeter::strumShown() const
 {
@@ -532,8 +537,8 @@ void TuningMeter::paintStrum(QPainter& p) const
     const double middle = 0.5 * (kStrumScaleLeft + kStrumScaleRight);
     for (std::size_t k = 0; k < StrumReading::kStrings; ++k) {
         const StringReading& string = m_strumReading.strings[k];
-        const double top = kStrumTop + static_cast<double>(StrumReading::kStrings - 1 - k) * kStrumRow;
-        const QRectF row(8, top, kLogicalWidth - 16.0, kStrumRow);
+        const QRectF row = strumRow(k);
+        const double top = row.top();
         const bool inTune = string.present && std::abs(string.cents) <= kInTuneCents;
 
         p.setFont(name);

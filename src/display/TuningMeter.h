@@ -39,6 +39,9 @@ public:
     static constexpr int kLogicalHeight = 193;
     // Deviation within which a string counts as in tune.
     static constexpr double kInTuneCents = 5.0;
+    // A strum's row for string `string` (0 the lowest, String #1), in the face's logical
+    // coordinates: in the string buttons' order, String #1 at the top.
+    static QRectF strumRow(std::size_t string);
     // The history strip's scale either side of in tune: the drifts of a held string are a few
     // cents.
     static constexpr double kHistoryCents = 10.0;
@@ -100,6 +103,7 @@ private:
     void describeStrum();
     // Where the trace runs inside the history band, below the row of note names.
     static QRectF historyTrace();
+
     const QStaticText& noteLabel(const QString& label) const;
     bool strobeMoving() const;
     int frameIntervalMs(bool needleMoves) const;

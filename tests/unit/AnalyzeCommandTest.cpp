@@ -288,7 +288,9 @@ INSTANTIATE_TEST_SUITE_P(Options, BadCommandLines,
                                            BadOptions{"UnknownTuning", {"--strum", "--tuning", "nashville", "a.wav"}},
                                            BadOptions{"ReferenceTooLow", {"--strum", "--reference", "100", "a.wav"}},
                                            BadOptions{"ReferenceNotANumber", {"--strum", "--reference", "A", "a.wav"}},
-                                           BadOptions{"StrumWithReading", {"--strum", "--reading", "a.wav"}}),
+                                           BadOptions{"StrumWithReading", {"--strum", "--reading", "a.wav"}},
+                                           BadOptions{"TuningWithoutStrum", {"--tuning", "drop_d", "a.wav"}},
+                                           BadOptions{"ReferenceWithoutStrum", {"--reference", "432", "a.wav"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

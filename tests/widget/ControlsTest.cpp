@@ -3,6 +3,8 @@
 #include "HelpWindow.h"
 #include "MainWindowFixture.h"
 #include "ReferencePitchDialog.h"
+#include "StrumReading.h"
+#include "TuningMeter.h"
 #include "Tuning.h"
 #include "frmAbout.h"
 
@@ -54,6 +56,7 @@ private slots:
     void aWiderFallbackFaceIsMadeToFit();
     void theStringCaptionsFitAsOneGroup();
     void theReferencePitchDialogIsWideEnoughForItsTitle();
+    void theStrumRowsStandInTheButtonsOrder();
     void captureSwitchTriggers();
     void keysTypedToTheWindow_data();
     void keysTypedToTheWindow();
@@ -406,6 +409,35 @@ void ControlsTest::theReferencePitchDialogIsWideEnoughForItsTitle()
     QVERIFY(dialog.width() >= QFontMetrics(bold).horizontalAdvance(dialog.windowTitle())
                 + ReferencePitchDialog::kTitleBarButtonsPixels);
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+}
+
+// Strum mode's rows stand as the string buttons do, String #1 (the low E) at the top, and a
+// string's marker is drawn in its own row.
+void ControlsTest::theStrumRowsStandInTheButtonsOrder()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    for (std::size_t k = 0; k + 1 < w.Options.size(); ++k) {
+        QVERIFY(w.Options[k]->y() < w.Options[k + 1]->y());
+        QVERIFY(TuningMeter::strumRow(k).bottom() <= TuningMeter::strumRow(k + 1).top() + 1e-9);
+    }
+    TuningMeter& meter = *w.TuningMeter1;
+    meter.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    meter.setStrumMode(true);
+    StrumReading strum;
+    strum.strings[0] = {true, 82.41, 0.0};
+    meter.ShowStrum(strum);
+    const QImage face = meter.grab().toImage().scaled(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    auto greenIn = [&](const QRectF& row) {
+        int green = 0;
+        for (int y = static_cast<int>(row.top()) + 1; y < static_cast<int>(row.bottom()); ++y)
+            for (int x = static_cast<int>(row.left()); x < static_cast<int>(row.right()); ++x) {
+                const QColor c = face.pixelColor(x, y);
+                green += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+            }
+        return green;
+    };
+    QVERIFY(greenIn(TuningMeter::strumRow(0)) > greenIn(TuningMeter::strumRow(5)));
 }
 
 void ControlsTest::captureSwitchTriggers()
