@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="50"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>La ayuda no puede guardar su índice en «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="76"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>No se pudo abrir el archivo de ayuda «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it is not a help file</source>
         <translation>no es un archivo de ayuda</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="69"/>
         <source>it does not exist</source>
         <translation>no existe</translation>
     </message>
@@ -184,6 +184,31 @@
     </message>
     <message>
         <location filename="../src/texts/Messages.h" line="79"/>
+        <source>no soundfont at %1</source>
+        <translation>no hay ningún soundfont en %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="80"/>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation>no se pudo cargar el soundfont %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="82"/>
+        <source>the sound server cannot be reached (%1)</source>
+        <translation>no se puede contactar con el servidor de sonido (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="84"/>
+        <source>the soundfont sounds nothing for %1</source>
+        <translation>el soundfont no hace sonar nada para %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="85"/>
+        <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
+        <translation>el %1 del soundfont suena %2 cents fuera de su nota, más de lo que se puede corregir su afinación</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -204,54 +229,68 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
+        <translation>HOME no está definido y el sistema no indica ninguna carpeta personal para usted: Corvale se inicia con sus valores predeterminados y esta vez no puede guardar su configuración.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
+        <translation>HOME no está definido: Corvale guarda su configuración en «%1», en la carpeta personal que el sistema indica para usted.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: no es un archivo normal. Corvale empieza con sus valores predeterminados y no lo toca; esta vez su configuración no se guarda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>es mucho mayor que cualquier archivo de configuración que escribe Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
         <source>it is not in a readable format</source>
         <translation>no tiene un formato legible</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco se pudo hacer una copia (%3), así que Corvale empieza con sus valores predeterminados y esta vez no guardará su configuración encima del archivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco puede reemplazarlo (%3), así que deja el archivo como está y esta vez no guardará su configuración; el archivo tal como era se conserva en «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Empieza con sus valores predeterminados; el archivo tal como era se conserva en «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale no pudo leer todo su archivo de configuración «%1»: %2. Se usa la configuración que pudo leer; el archivo tal como era se conserva en «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
         <source>a folder of that name is in the way</source>
         <translation>hay una carpeta con ese nombre en su lugar</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <source>the file could not be written whole</source>
+        <translation>el archivo no se pudo escribir completo</translation>
+    </message>
+    <message>
         <source>the file could not be written</source>
-        <translation>no se pudo escribir el archivo</translation>
+        <translation type="vanished">no se pudo escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -300,27 +339,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="89"/>
         <source>Corvale Help</source>
         <translation>Ayuda de Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="96"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Type a keyword</source>
         <translation>Escriba una palabra clave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="102"/>
         <source>Keyword</source>
         <translation>Palabra clave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="105"/>
         <source>&amp;Index</source>
         <translation>Í&amp;ndice</translation>
     </message>
@@ -328,7 +367,7 @@
 <context>
     <name>corvale::frmAbout</name>
     <message>
-        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <location filename="../src/ui/frmAbout.cpp" line="27"/>
         <source>Version %1.%2.%3</source>
         <translation>Versión %1.%2.%3</translation>
     </message>

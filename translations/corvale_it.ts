@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="50"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>La guida non può conservare il suo indice in «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="76"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Impossibile aprire il file della guida «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it is not a help file</source>
         <translation>non è un file della guida</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="69"/>
         <source>it does not exist</source>
         <translation>non esiste</translation>
     </message>
@@ -184,6 +184,31 @@
     </message>
     <message>
         <location filename="../src/texts/Messages.h" line="79"/>
+        <source>no soundfont at %1</source>
+        <translation>nessun soundfont in %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="80"/>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation>non è stato possibile caricare il soundfont %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="82"/>
+        <source>the sound server cannot be reached (%1)</source>
+        <translation>il server audio non è raggiungibile (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="84"/>
+        <source>the soundfont sounds nothing for %1</source>
+        <translation>il soundfont non suona nulla per %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="85"/>
+        <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
+        <translation>il %1 del soundfont suona %2 cent fuori dalla sua nota, più di quanto la sua intonazione possa essere corretta</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -204,54 +229,68 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
+        <translation>HOME non è impostata e il sistema non indica alcuna cartella home per te: Corvale si avvia con le impostazioni predefinite e questa volta non può conservare le sue impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
+        <translation>HOME non è impostata: Corvale conserva le sue impostazioni in «%1», nella cartella home che il sistema indica per te.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: non è un file normale. Corvale parte con i valori predefiniti e non lo tocca; questa volta le impostazioni non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>è molto più grande di qualsiasi file di impostazioni scritto da Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
         <source>it is not in a readable format</source>
         <translation>non è in un formato leggibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non è stato possibile farne neanche una copia (%3), quindi Corvale parte con i valori predefiniti e questa volta non salverà le impostazioni sopra il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non può nemmeno sostituirlo (%3), quindi lascia il file com’è e questa volta non salverà le impostazioni; il file com’era è conservato in «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Parte con i valori predefiniti; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere tutto il suo file di impostazioni «%1»: %2. Si usano le impostazioni che ha potuto leggere; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
         <source>a folder of that name is in the way</source>
         <translation>c’è una cartella con quel nome al suo posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <source>the file could not be written whole</source>
+        <translation>il file non è stato scritto per intero</translation>
+    </message>
+    <message>
         <source>the file could not be written</source>
-        <translation>non è stato possibile scrivere il file</translation>
+        <translation type="vanished">non è stato possibile scrivere il file</translation>
     </message>
 </context>
 <context>
@@ -300,27 +339,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="89"/>
         <source>Corvale Help</source>
         <translation>Guida di Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="96"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Type a keyword</source>
         <translation>Digitare una parola chiave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="102"/>
         <source>Keyword</source>
         <translation>Parola chiave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="105"/>
         <source>&amp;Index</source>
         <translation>&amp;Indice</translation>
     </message>
@@ -328,7 +367,7 @@
 <context>
     <name>corvale::frmAbout</name>
     <message>
-        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <location filename="../src/ui/frmAbout.cpp" line="27"/>
         <source>Version %1.%2.%3</source>
         <translation>Versione %1.%2.%3</translation>
     </message>

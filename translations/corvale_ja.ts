@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="50"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>ヘルプの索引を「%1」に保存できません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="76"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>ヘルプファイル「%1」を開けませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it is not a help file</source>
         <translation>ヘルプファイルではありません</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="69"/>
         <source>it does not exist</source>
         <translation>ファイルがありません</translation>
     </message>
@@ -184,6 +184,31 @@
     </message>
     <message>
         <location filename="../src/texts/Messages.h" line="79"/>
+        <source>no soundfont at %1</source>
+        <translation>%1 にサウンドフォントがありません</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="80"/>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation>サウンドフォント %1 を読み込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="82"/>
+        <source>the sound server cannot be reached (%1)</source>
+        <translation>サウンドサーバーに接続できません (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="84"/>
+        <source>the soundfont sounds nothing for %1</source>
+        <translation>サウンドフォントは %1 で何も鳴らしません</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="85"/>
+        <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
+        <translation>サウンドフォントの %1 は本来の音から %2 セントずれており、補正できる範囲を超えています</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -204,54 +229,68 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
+        <translation>HOME が設定されておらず、システムもホームフォルダーを示していません。Corvale は既定の設定で起動し、今回は設定を保存できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
+        <translation>HOME が設定されていません。Corvale はシステムが示すホームフォルダーの「%1」に設定を保存します。</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: 通常のファイルではありません。Corvale は既定の設定で起動し、このファイルには手を触れません。今回は設定を保存しません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>Corvale が書き込む設定ファイルよりはるかに大きいです</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
         <source>it is not in a readable format</source>
         <translation>読める形式ではありません</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
         <source>it could not be read</source>
         <translation>読み込めませんでした</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。コピーも作れなかったため (%3)、Corvale は既定の設定で起動し、今回はこのファイルに設定を上書き保存しません。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。置き換えることもできないため (%3)、ファイルはそのままにし、今回は設定を保存しません。元のファイルは「%4」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale は設定ファイル「%1」を読めませんでした: %2。既定の設定で起動します。元のファイルは「%3」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale は設定ファイル「%1」をすべては読めませんでした: %2。読めた設定を使います。元のファイルは「%3」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
         <source>a folder of that name is in the way</source>
         <translation>同じ名前のフォルダーがあります</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <source>the file could not be written whole</source>
+        <translation>ファイルを最後まで書き込めませんでした</translation>
+    </message>
+    <message>
         <source>the file could not be written</source>
-        <translation>ファイルに書き込めませんでした</translation>
+        <translation type="vanished">ファイルに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -300,27 +339,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="89"/>
         <source>Corvale Help</source>
         <translation>Corvale ヘルプ</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="96"/>
         <source>&amp;Contents</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Type a keyword</source>
         <translation>キーワードを入力</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="102"/>
         <source>Keyword</source>
         <translation>キーワード</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="105"/>
         <source>&amp;Index</source>
         <translation>索引(&amp;I)</translation>
     </message>
@@ -328,7 +367,7 @@
 <context>
     <name>corvale::frmAbout</name>
     <message>
-        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <location filename="../src/ui/frmAbout.cpp" line="27"/>
         <source>Version %1.%2.%3</source>
         <translation>バージョン %1.%2.%3</translation>
     </message>

@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="50"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>A ajuda não consegue guardar seu índice em “%1”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="76"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Não foi possível abrir o arquivo de ajuda “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it is not a help file</source>
         <translation>não é um arquivo de ajuda</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="69"/>
         <source>it does not exist</source>
         <translation>ele não existe</translation>
     </message>
@@ -184,6 +184,31 @@
     </message>
     <message>
         <location filename="../src/texts/Messages.h" line="79"/>
+        <source>no soundfont at %1</source>
+        <translation>nenhum soundfont em %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="80"/>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation>o soundfont %1 não pôde ser carregado</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="82"/>
+        <source>the sound server cannot be reached (%1)</source>
+        <translation>o servidor de som não pode ser alcançado (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="84"/>
+        <source>the soundfont sounds nothing for %1</source>
+        <translation>o soundfont não toca nada para %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="85"/>
+        <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
+        <translation>o %1 do soundfont soa %2 cents fora de sua nota, mais do que sua afinação pode ser corrigida</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -204,54 +229,68 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
+        <translation>HOME não está definido e o sistema não indica nenhuma pasta pessoal para você: o Corvale inicia com os valores padrão e desta vez não pode guardar suas configurações.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
+        <translation>HOME não está definido: o Corvale guarda suas configurações em “%1”, na pasta pessoal que o sistema indica para você.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: ele não é um arquivo comum. O Corvale começa com os valores padrão e não mexe nele; desta vez as configurações não são salvas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>ele é muito maior que qualquer arquivo de configurações que o Corvale grava</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
         <source>it is not in a readable format</source>
         <translation>ele não está em um formato legível</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
         <source>it could not be read</source>
         <translation>não foi possível lê-lo</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Também não foi possível fazer uma cópia (%3), então o Corvale começa com os valores padrão e desta vez não salvará as configurações por cima do arquivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Também não consegue substituí-lo (%3), então deixa o arquivo como está e desta vez não salvará as configurações; o arquivo como estava fica guardado em “%4”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>O Corvale não conseguiu ler seu arquivo de configurações “%1”: %2. Ele começa com os valores padrão; o arquivo como estava fica guardado em “%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>O Corvale não conseguiu ler todo o seu arquivo de configurações “%1”: %2. As configurações que ele conseguiu ler são usadas; o arquivo como estava fica guardado em “%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
         <source>a folder of that name is in the way</source>
         <translation>há uma pasta com esse nome no caminho</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <source>the file could not be written whole</source>
+        <translation>o arquivo não pôde ser gravado por inteiro</translation>
+    </message>
+    <message>
         <source>the file could not be written</source>
-        <translation>não foi possível gravar o arquivo</translation>
+        <translation type="vanished">não foi possível gravar o arquivo</translation>
     </message>
 </context>
 <context>
@@ -300,27 +339,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="89"/>
         <source>Corvale Help</source>
         <translation>Ajuda do Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="96"/>
         <source>&amp;Contents</source>
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Type a keyword</source>
         <translation>Digite uma palavra-chave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="102"/>
         <source>Keyword</source>
         <translation>Palavra-chave</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="105"/>
         <source>&amp;Index</source>
         <translation>Í&amp;ndice</translation>
     </message>
@@ -328,7 +367,7 @@
 <context>
     <name>corvale::frmAbout</name>
     <message>
-        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <location filename="../src/ui/frmAbout.cpp" line="27"/>
         <source>Version %1.%2.%3</source>
         <translation>Versão %1.%2.%3</translation>
     </message>

@@ -4,23 +4,23 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="49"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="50"/>
         <source>The help viewer cannot keep its index in &quot;%1&quot;.</source>
         <translation>Справка не может сохранить свой указатель в «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="64"/>
-        <location filename="../src/ui/HelpWindow.cpp" line="75"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="65"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="76"/>
         <source>The help file &quot;%1&quot; could not be opened: %2</source>
         <translation>Не удалось открыть файл справки «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="67"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
         <source>it is not a help file</source>
         <translation>это не файл справки</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="68"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="69"/>
         <source>it does not exist</source>
         <translation>он не существует</translation>
     </message>
@@ -184,6 +184,31 @@
     </message>
     <message>
         <location filename="../src/texts/Messages.h" line="79"/>
+        <source>no soundfont at %1</source>
+        <translation>нет звукового шрифта по пути %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="80"/>
+        <source>the soundfont %1 could not be loaded</source>
+        <translation>не удалось загрузить звуковой шрифт %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="82"/>
+        <source>the sound server cannot be reached (%1)</source>
+        <translation>звуковой сервер недоступен (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="84"/>
+        <source>the soundfont sounds nothing for %1</source>
+        <translation>звуковой шрифт ничего не воспроизводит для %1</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="85"/>
+        <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
+        <translation>%1 звукового шрифта звучит на %2 цента мимо своей ноты, дальше, чем можно исправить его строй</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
@@ -204,54 +229,68 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="115"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
+        <translation>Переменная HOME не задана, и система не указывает для вас домашнюю папку: Corvale запускается с настройками по умолчанию и на этот раз не может сохранить свои настройки.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
+        <translation>Переменная HOME не задана: Corvale хранит свои настройки в «%1», в домашней папке, которую указывает система.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: это не обычный файл. Corvale запускается с настройками по умолчанию и не трогает его; в этот раз настройки не сохраняются.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="124"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>он гораздо больше любого файла настроек, который записывает Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="141"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
         <source>it is not in a readable format</source>
         <translation>у него нечитаемый формат</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="147"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
         <source>it could not be read</source>
         <translation>его не удалось прочитать</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="166"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Сделать копию тоже не удалось (%3), поэтому Corvale запускается с настройками по умолчанию и в этот раз не сохранит настройки поверх файла.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="183"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Заменить его тоже нельзя (%3), поэтому файл остаётся как есть, а настройки в этот раз не сохраняются; прежний файл сохранён в «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="195"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Он запускается с настройками по умолчанию; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="200"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать весь файл настроек «%1»: %2. Используются настройки, которые удалось прочитать; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="237"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
         <source>a folder of that name is in the way</source>
         <translation>мешает папка с таким именем</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="245"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <source>the file could not be written whole</source>
+        <translation>файл не удалось записать полностью</translation>
+    </message>
+    <message>
         <source>the file could not be written</source>
-        <translation>файл не удалось записать</translation>
+        <translation type="vanished">файл не удалось записать</translation>
     </message>
 </context>
 <context>
@@ -300,27 +339,27 @@
 <context>
     <name>corvale::HelpWindow</name>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="88"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="89"/>
         <source>Corvale Help</source>
         <translation>Справка Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="95"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="96"/>
         <source>&amp;Contents</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="100"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
         <source>Type a keyword</source>
         <translation>Введите ключевое слово</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="101"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="102"/>
         <source>Keyword</source>
         <translation>Ключевое слово</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpWindow.cpp" line="104"/>
+        <location filename="../src/ui/HelpWindow.cpp" line="105"/>
         <source>&amp;Index</source>
         <translation>&amp;Указатель</translation>
     </message>
@@ -328,7 +367,7 @@
 <context>
     <name>corvale::frmAbout</name>
     <message>
-        <location filename="../src/ui/frmAbout.cpp" line="22"/>
+        <location filename="../src/ui/frmAbout.cpp" line="27"/>
         <source>Version %1.%2.%3</source>
         <translation>Версия %1.%2.%3</translation>
     </message>
