@@ -181,8 +181,9 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (strum && withReading)
         return usageError(err, "--reading and --strum cannot be combined");
     if (!strum && (tuningGiven || referenceGiven))
-        return usageError(err, std::string(tuningGiven ? "--tuning" : "--reference")
-                                   + " names the strings' targets, which only --strum reads against");
+        return usageError(err,
+                          std::string(tuningGiven ? "--tuning" : "--reference")
+                              + " names the strings' targets, which only --strum reads against");
 
     WavBlockSource source;
     if (!source.open(*path)) {

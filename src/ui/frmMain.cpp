@@ -95,8 +95,15 @@ void frmMain::setUpForm()
 void frmMain::connectMenus()
 {
     // As desktop programs have them: F1 for the help, Ctrl+Q to quit.
-    mnuHelpContents->setShortcut(QKeySequence::HelpContents);
-    mnuFileExit->setShortcut(QKeySequence::Quit);
+    // The desktop's own bindings where its theme names them, and F1 and Ctrl+Q where it does not.
+    auto withKey = [](QKeySequence::StandardKey standard, const QKeySequence& key) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        if (!keys.contains(key))
+            keys.prepend(key);
+        return keys;
+    };
+    mnuHelpContents->setShortcuts(withKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    mnuFileExit->setShortcuts(withKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuHelpContents, &QAction::triggered, this, [this] { m_help->showContents(); });
     connect(mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_help->showSearch(); });

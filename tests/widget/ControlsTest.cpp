@@ -4,8 +4,8 @@
 #include "MainWindowFixture.h"
 #include "ReferencePitchDialog.h"
 #include "StrumReading.h"
-#include "TuningMeter.h"
 #include "Tuning.h"
+#include "TuningMeter.h"
 #include "frmAbout.h"
 
 #include <QAccessible>
@@ -726,8 +726,8 @@ void ControlsTest::theKeyboardReachesEveryMenuItem()
             keys.insert(key);
         }
     }
-    QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(QKeySequence::HelpContents));
-    QCOMPARE(w.mnuFileExit->shortcut(), QKeySequence(QKeySequence::Quit));
+    QVERIFY(w.mnuHelpContents->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    QVERIFY(w.mnuFileExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
 }
 
 void ControlsTest::f1OpensTheHelpAndEscOrCtrlWCloseIt_data()

@@ -148,14 +148,16 @@ void MainWindowTest::menus()
         captions << menu->menu()->objectName() + "=" + menu->text();
         for (QAction* item : menu->menu()->actions()) {
             captions << item->objectName() + "=" + (item->isSeparator() ? QStringLiteral("-") : item->text());
-            QVERIFY(item->shortcut().isEmpty());
+            // F1 and Ctrl+Q, as desktop programs have them; no other item has a shortcut.
+            QCOMPARE(item->shortcut().isEmpty(), item != w.mnuHelpContents && item != w.mnuFileExit);
         }
     }
-    QCOMPARE(captions,
-             QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=On", "mnuOff=Off",
-                          "mnuTunerBar0=-", "mnuPreciseReading=Precise Reading", "mnuReferencePitch=Reference Pitch...",
-                          "mnuTuning=Tuning", "mnuStrumMode=Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
-                          "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
+    QCOMPARE(
+        captions,
+        QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
+                     "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading", "mnuReferencePitch=&Reference Pitch...",
+                     "mnuTuning=&Tuning", "mnuStrumMode=&Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                     "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
 }
