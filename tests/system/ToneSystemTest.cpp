@@ -73,11 +73,16 @@ struct ToneCase {
 };
 
 // The window with its real synthesiser and recorder, on the suite's server; no message expected.
-std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store)
+// A window on the real capture and tones. With `measured`, the test waits until the notes'
+// measurement is ready before it presses anything, as a user who presses a second after the
+// window shows has it (a press itself never waits: it then plays by the reference's whole cents).
+std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store, bool measured = false)
 {
     frmMainServices services;
     services.makeRecorder = [] { return std::make_unique<PulseRecorder>(uiThreadPost()); };
-    services.midiOut = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
+    auto synth = std::make_unique<FluidSynthMidiOut>(CORVALE_SOUNDFONT);
+    FluidSynthMidiOut* tones = synth.get();
+    services.midiOut = std::move(synth);
     services.settings = &store;
     services.messageBox = [](QWidget*, const QString& text, QMessageBox::Icon) {
         ADD_FAILURE() << "message: " << text.toStdString();
@@ -85,6 +90,9 @@ std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store)
     auto window = std::make_unique<frmMain>(std::move(services));
     window->Form_Load();
     window->show();
+    if (measured) {
+        EXPECT_EQ(tones->awaitTonePlan(), TonePlan::Source::Measured);
+    }
     return window;
 }
 
@@ -249,7 +257,7 @@ TEST(TuningSystem, AtFourThirtyTwoTheLowStringSoundsWhereTheMeterReadsZero)
     testing::TraceLog trace;
     testing::FakeSettingsStore store(trace);
     store.values["Startup/tuning_freq"] = "432";
-    const auto made = playingWindow(store);
+    const auto made = playingWindow(store, true);
     std::vector<double> partialOne;
     EXPECT_GE(holdUntilHeard(*made, 0, "E2", &partialOne), 5);
     made->close();
