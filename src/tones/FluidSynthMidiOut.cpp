@@ -11,13 +11,13 @@
 #include "TonePlan.h"
 #include "TonePlanCache.h"
 #include "Tuning.h"
+#include "TuningReading.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -249,21 +249,6 @@ void lowerThisThreadsPriority()
     if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0)
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 #endif
-}
-
-std::string noteName(int key)
-{
-    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                           "F#", "G",  "G#", "A",  "A#", "B"};
-    return kNames[static_cast<std::size_t>(key % 12)] + std::to_string(key / 12 - 1);
-}
-
-std::string signedCents(double cents)
-{
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), cents, std::chars_format::fixed, 1).ptr;
-    const std::string digits(text.data(), end);
-    return cents > 0.0 ? "+" + digits : digits;
 }
 
 // The plan for `referenceHz`: the one kept in `cacheFolder` for this soundfont where there is
@@ -544,10 +529,11 @@ std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_
             if (!m_impl->plan) {
                 // played as recorded: nothing was measured
             } else if (const TonePlan& plan = *m_impl->plan; plan.silentKeys.contains(data1)) {
-                m_error = messages::compose(messages::kNoteSilent, {noteName(data1)});
+                m_error = messages::compose(messages::kNoteSilent, {NoteLabel(ReadingOfNote(data1, 0.0, 440.0))});
                 return kNoDevice;
             } else if (const auto off = plan.offKeys.find(data1); off != plan.offKeys.end()) {
-                m_error = messages::compose(messages::kNoteOff, {noteName(data1), signedCents(off->second)});
+                m_error = messages::compose(messages::kNoteOff,
+                                            {NoteLabel(ReadingOfNote(data1, 0.0, 440.0)), FormatCents(off->second)});
                 return kNoDevice;
             }
         } else
