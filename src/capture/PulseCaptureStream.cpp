@@ -49,6 +49,7 @@ struct PulseCaptureStream::Impl {
     std::deque<std::int32_t> levels;
     std::uint64_t totalSamples = 0;
     std::uint64_t dropped = 0;
+    std::uint64_t holeSamples = 0;
     bool deliveryPosted = false;
     bool lostPosted = false;
     std::chrono::microseconds serverLatency{0};
@@ -74,7 +75,9 @@ struct PulseCaptureStream::Impl {
             if (data) {
                 d->take(static_cast<const std::int16_t*>(data), samples);
             } else {
-                // A hole in the stream: what was lost is silence to us.
+                // A hole in the stream: what was lost is silence to us, and counted, so that
+                // audio lost on the way is told from a source that was silent.
+                d->holeSamples += samples;
                 const std::vector<std::int16_t> silence(samples, 0);
                 d->take(silence.data(), samples);
             }
@@ -199,6 +202,7 @@ bool PulseCaptureStream::start(const Format& format, const std::string& sourceNa
                                   * std::max<std::int32_t>(1, format.timerMs) / 1000));
     d.totalSamples = 0;
     d.dropped = 0;
+    d.holeSamples = 0;
     d.lostPosted = false;
 
     pa_buffer_attr attr;
@@ -267,6 +271,12 @@ std::uint64_t PulseCaptureStream::droppedBlocks() const
 {
     PulseConnection::Lock lock(*m_connection);
     return m_impl->dropped;
+}
+
+std::uint64_t PulseCaptureStream::holeSamples() const
+{
+    PulseConnection::Lock lock(*m_connection);
+    return m_impl->holeSamples;
 }
 
 void PulseCaptureStream::deliver()

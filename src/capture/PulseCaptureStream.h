@@ -50,6 +50,8 @@ public:
     void connectionLost(const std::string& reason);
 
     std::uint64_t droppedBlocks() const;
+    // Samples the server reported as a hole in the stream (handed on as silence).
+    std::uint64_t holeSamples() const;
     // Of the last delivered block: from its last sample reaching the server to its handler, and
     // the part of that between libpulse's thread and the user-interface thread.
     std::chrono::microseconds lastLatency() const { return m_lastLatency; }

@@ -355,6 +355,11 @@ std::uint64_t PulseRecorder::DroppedBlocks() const
     return m_impl->capture ? m_impl->capture->droppedBlocks() : 0;
 }
 
+std::uint64_t PulseRecorder::LostSamples() const
+{
+    return m_impl->capture ? m_impl->capture->holeSamples() : 0;
+}
+
 std::chrono::microseconds PulseRecorder::LastBlockLatency() const
 {
     return m_impl->capture ? m_impl->capture->lastLatency() : std::chrono::microseconds(0);

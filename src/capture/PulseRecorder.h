@@ -64,6 +64,8 @@ public:
     std::string DeviceSourceName();
     // Blocks dropped because the window fell behind, since the last start.
     std::uint64_t DroppedBlocks() const;
+    // Samples lost on the way from the server and replaced by silence, since the last start.
+    std::uint64_t LostSamples() const;
     // Time from cutting the last delivered block on the audio thread, plus the server's capture
     // latency then, to its event on the user-interface thread.
     std::chrono::microseconds LastBlockLatency() const;

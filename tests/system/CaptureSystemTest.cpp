@@ -27,7 +27,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 
 namespace corvale {
 namespace {
@@ -119,6 +122,41 @@ int leadingSilenceMs(const std::vector<std::int16_t>& block)
     return static_cast<int>((sound - block.begin()) * 1000 / 44100);
 }
 
+// The longest run of digital silence in a block, in ms: a sine at half of full scale has none.
+int longestSilenceMs(const std::vector<std::int16_t>& block)
+{
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const std::int16_t s : block) {
+        run = s == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<int>(longest * 1000 / 44100);
+}
+
+// Underruns the server reported to the sine feeds so far (on PipeWire a feed is a pacat that
+// logs them in the server's folder; PulseAudio's own sine modules cannot starve).
+int feedUnderruns()
+{
+    std::string server = std::getenv("PULSE_SERVER") ? std::getenv("PULSE_SERVER") : "";
+    const std::string prefix = "unix:";
+    if (server.rfind(prefix, 0) != 0)
+        return 0;
+    const std::filesystem::path dir = std::filesystem::path(server.substr(prefix.size())).parent_path();
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("feed-", 0) != 0)
+            continue;
+        std::ifstream log(entry.path());
+        std::string line;
+        while (std::getline(log, line))
+            ++count;
+    }
+    return count;
+}
+
 struct CaptureCase {
     const char* name;
     const char* source; // "" for Default, the sine source
@@ -127,9 +165,11 @@ struct CaptureCase {
 class Capture : public ::testing::TestWithParam<CaptureCase> {};
 
 // The sine source hands out two seconds of audio at a time; every block must still arrive,
-// whole and in order.
+// whole and in order. A block may be silent only where the feed itself was starved (the server
+// said so) and the capture lost nothing: that silence reached the source before Corvale.
 TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
 {
+    const int underrunsBefore = feedUnderruns();
     PulseRecorder recorder(uiThreadPost());
     Recording events(recorder);
     ASSERT_TRUE(startOn(recorder, GetParam().source)) << recorder.LastError();
@@ -150,7 +190,13 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
         if (i == 0 && hz == 0.0f && leadingSilenceMs(block) >= 10) {
             continue; // PipeWire starts a monitor's capture with some 40 ms of silence
         }
-        ASSERT_GT(hz, 0.0f) << "block " << i;
+        if (hz == 0.0f && longestSilenceMs(block) >= 1 && recorder.LostSamples() == 0
+            && feedUnderruns() > underrunsBefore) {
+            std::cout << "block " << i << ": the sine feed was starved (the server reported an underrun)\n";
+            continue;
+        }
+        ASSERT_GT(hz, 0.0f) << "block " << i << " (lost samples " << recorder.LostSamples() << ", feed underruns "
+                            << feedUnderruns() - underrunsBefore << ")";
         EXPECT_NEAR(44100.0 / hz, 44100.0 / 330.0, 1.0) << hz << " Hz";
     }
     // Two level reports a block, each the peak of its 50 ms: the sine's peak, in per cent of
@@ -171,6 +217,7 @@ TEST_P(Capture, DeliversWholeBlocksThatReadAsTheSine)
         EXPECT_NEAR(events.levels[i], 100.0 * halfPeak / 32768.0, 2.0) << "level " << i;
     }
     EXPECT_EQ(recorder.DroppedBlocks(), 0u);
+    EXPECT_EQ(recorder.LostSamples(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, Capture,

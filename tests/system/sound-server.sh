@@ -16,6 +16,7 @@
 #   sound-server.sh stop DIR             stops it
 #   sound-server.sh add-sine DIR NAME HZ adds a source NAME carrying a sine of HZ
 #   sound-server.sh kind DIR             prints pulseaudio or pipewire
+#   sound-server.sh feed DIR SINK HZ     (its own) plays a sine into SINK, logging underruns
 # DIR/server-pids lists the server's processes (for measuring what the server costs).
 set -euo pipefail
 action=$1
@@ -26,17 +27,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 pactl_() { pactl -s "unix:$dir/native" "$@"; }
 
-# A 330 Hz (or HZ) sine for ever, 16-bit mono at 44100 Hz, at half of full scale.
+# A 330 Hz (or HZ, a whole number) sine for ever, 16-bit mono at 44100 Hz, at half of full scale.
+# One second holds a whole number of periods, so it is computed once and written again and again:
+# the feed then costs next to nothing and keeps up on a busy machine. pacat keeps 300 ms in the
+# server and logs each underrun to DIR/feed-SINK.log, so a test that hears silence can tell a
+# starved feed from audio lost on the way to it.
 sine_feed() { # sink hz
-  /usr/bin/python3 -c '
-import math, struct, sys
-hz, rate, n, chunk = float(sys.argv[1]), 44100, 0, 4410
-step = 2 * math.pi * hz / rate
-while True:
-    sys.stdout.buffer.write(struct.pack("<%dh" % chunk, *(round(16384 * math.sin(step * (n + i))) for i in range(chunk))))
-    n += chunk
-' "$2" 2>/dev/null | pacat -s "unix:$dir/native" --playback -d "$1" --format=s16le --rate=44100 --channels=1 --raw \
-    --latency-msec=100 --client-name=sine-feed >/dev/null 2>&1 &
+  # Its own process group, so that stopping it stops every process of the pipe.
+  setsid bash "$here/sound-server.sh" feed "$dir" "$1" "$2" </dev/null >/dev/null 2>&1 &
   echo $! >>"$dir/feeds"
 }
 
@@ -136,7 +134,7 @@ start)
   ;;
 stop)
   if [ -f "$dir/feeds" ]; then
-    while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$dir/feeds"
+    while read -r pid; do kill -- "-$pid" 2>/dev/null || true; done <"$dir/feeds"
     rm -f "$dir/feeds"
   fi
   stop_pids
@@ -153,6 +151,18 @@ add-sine)
   ;;
 kind)
   echo "$kind"
+  ;;
+feed) # DIR SINK HZ: the pipe of sine_feed, in the foreground
+  sink=$3 hz=$4
+  /usr/bin/python3 -c '
+import math, struct, sys
+hz, rate = round(float(sys.argv[1])), 44100
+second = struct.pack("<%dh" % rate, *(round(16384 * math.sin(2 * math.pi * hz * i / rate)) for i in range(rate)))
+while True:
+    sys.stdout.buffer.write(second)
+' "$hz" 2>/dev/null | pacat -v -s "unix:$dir/native" --playback -d "$sink" --format=s16le --rate=44100 --channels=1 \
+    --raw --latency-msec=300 --client-name=sine-feed 2>&1 | grep --line-buffered -o -i "stream underrun" \
+    >"$dir/feed-$sink.log" || true
   ;;
 *)
   echo "usage: sound-server.sh start|stop|add-sine|kind DIR [NAME HZ]" >&2
