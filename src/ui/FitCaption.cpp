@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kDesignSize = "corvaleDesignPointSize";
 }
 
-void FitCaption::Apply(QWidget& control)
+void FitCaption::Apply(QWidget& control, double scale)
 {
     QVariant design = control.property(kDesignSize);
     if (!design.isValid()) {
@@ -19,19 +19,20 @@ void FitCaption::Apply(QWidget& control)
         control.setProperty(kDesignSize, design);
     }
     QFont font = control.font();
-    font.setPointSizeF(design.toDouble());
+    font.setPointSizeF(design.toDouble() * scale);
     control.setFont(font);
-    while (control.sizeHint().width() > control.width() && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
+    const double smallest = kSmallestPointSize * scale;
+    while (control.sizeHint().width() > control.width() && font.pointSizeF() - 0.25 >= smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         control.setFont(font);
     }
 }
 
-void FitCaption::ApplyToGroup(std::span<QWidget* const> controls)
+void FitCaption::ApplyToGroup(std::span<QWidget* const> controls, double scale)
 {
     double size = 0.0;
     for (QWidget* control : controls) {
-        Apply(*control);
+        Apply(*control, scale);
         size = size == 0.0 ? control->font().pointSizeF() : std::min(size, control->font().pointSizeF());
     }
     for (QWidget* control : controls) {

@@ -113,14 +113,19 @@ bool SettingsSession::PlatformPlacesWindows()
 
 void SettingsSession::saveGeometry(const QWidget& window, bool placeKnown)
 {
+    saveGeometry(window, window.size(), placeKnown);
+}
+
+void SettingsSession::saveGeometry(const QWidget& window, QSize size, bool placeKnown)
+{
     if (window.isMinimized())
         return;
     if (placeKnown) {
         write(kSectionSettings, kMainLeft, SingleToText(static_cast<float>(PixelsToTwips(window.x()))));
         write(kSectionSettings, kMainTop, SingleToText(static_cast<float>(PixelsToTwips(window.y()))));
     }
-    write(kSectionSettings, kMainWidth, SingleToText(static_cast<float>(PixelsToTwips(window.width()))));
-    write(kSectionSettings, kMainHeight, SingleToText(static_cast<float>(PixelsToTwips(window.height()))));
+    write(kSectionSettings, kMainWidth, SingleToText(static_cast<float>(PixelsToTwips(size.width()))));
+    write(kSectionSettings, kMainHeight, SingleToText(static_cast<float>(PixelsToTwips(size.height()))));
 }
 
 void SettingsSession::flush()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
     // Where the platform does not place windows (Wayland), the window's place is not its own to
     // know: its left and top stay as an earlier session stored them, and only its size is written.
     void saveGeometry(const QWidget& window, bool placeKnown = PlatformPlacesWindows());
+    // With the size to keep in place of the window's own: a window made smaller to fit a small
+    // screen keeps its designed size for a larger one.
+    void saveGeometry(const QWidget& window, QSize size, bool placeKnown = PlatformPlacesWindows());
     static bool PlatformPlacesWindows();
     void flush();
 

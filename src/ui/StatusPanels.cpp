@@ -21,7 +21,7 @@ StatusPanels::StatusPanels(QStatusBar& bar)
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         auto* panel = i == 0 ? steady->label() : new QLabel(&bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        panel->setMinimumWidth(TwipsToPixels(1440));
+        panel->setMinimumWidth(TwipsToPixels(kPanelTwips));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         m_panels[i] = panel;
@@ -34,6 +34,12 @@ StatusPanels::StatusPanels(QStatusBar& bar)
     m_clock.setSingleShot(true);
     connect(&m_clock, &QTimer::timeout, this, &StatusPanels::showClock);
     showClock();
+}
+
+void StatusPanels::setScale(double factor)
+{
+    for (QLabel* panel : m_panels)
+        panel->setMinimumWidth(TwipsToPixels(kPanelTwips * factor));
 }
 
 void StatusPanels::showClock()

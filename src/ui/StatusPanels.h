@@ -17,8 +17,11 @@ public:
     explicit StatusPanels(QStatusBar& bar);
 
     const std::array<QLabel*, 3>& panels() const { return m_panels; }
+    // The panels' designed least width, at the form's scale.
+    void setScale(double factor);
 
 private:
+    static constexpr double kPanelTwips = 1440;
     void showClock();
 
     std::array<QLabel*, 3> m_panels{};

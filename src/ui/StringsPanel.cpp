@@ -78,7 +78,7 @@ void StringsPanel::setTuning(const Tuning& tuning)
     }
     const std::array<QWidget*, 6> captions{m_options[0], m_options[1], m_options[2],
                                            m_options[3], m_options[4], m_options[5]};
-    FitCaption::ApplyToGroup(captions);
+    FitCaption::ApplyToGroup(captions, m_scale);
     m_strings->setTuning(tuning);
 }
 
@@ -105,7 +105,7 @@ bool StringsPanel::eventFilter(QObject* watched, QEvent* event)
 void StringsPanel::moveArrow(Arrow arrow, int leftTwips, int topTwips)
 {
     QLabel* picture = arrow == Arrow::Up ? m_form.up_arrow : m_form.down_arrow;
-    picture->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    picture->move(TwipsToPixels(leftTwips * m_scale), TwipsToPixels(topTwips * m_scale));
 }
 
 void StringsPanel::setArrowVisible(Arrow arrow, bool visible)

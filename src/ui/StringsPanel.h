@@ -43,6 +43,8 @@ public:
 
     QString repeatSeconds() const;
     std::int16_t midiNote() const { return m_strings->MidiNote(); }
+    // The form's scale, for the arrows' designed places.
+    void setScale(double factor) { m_scale = factor; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<TimerClock> m_clock;
     std::unique_ptr<RepeatTimer> m_repeat;
     bool m_ownRepeatChange = false;
+    double m_scale = 1.0;
 };
 
 } // namespace corvale

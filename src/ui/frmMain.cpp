@@ -4,6 +4,7 @@
 #include "DesignedPalette.h"
 #include "FitCaption.h"
 #include "Fonts.h"
+#include "FormScale.h"
 #include "FrameStyle.h"
 #include "HelpCommands.h"
 #include "Messages.h"
@@ -20,8 +21,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace corvale {
@@ -67,6 +73,7 @@ frmMain::~frmMain() = default;
 void frmMain::setUpForm()
 {
     setupUi(this);
+    m_designedSize = size();
     // Readable under any theme: a dark one would write white on the designed grey.
     setPalette(DesignedPalette::Form(QApplication::palette()));
     menuBar()->setPalette(DesignedPalette::MenuBar(QApplication::palette()));
@@ -84,12 +91,59 @@ void frmMain::setUpForm()
         frame->setStyle(style);
         style->setParent(frame);
     }
-    for (QWidget* captioned : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Check1})
-        FitCaption::Apply(*captioned);
-    const std::array<QWidget*, 6> captions{Option1, Option2, Option3, Option4, Option5, Option6};
-    FitCaption::ApplyToGroup(captions);
+    // The designed places and fonts, before any caption is fitted.
+    m_scale = std::make_unique<FormScale>(*client);
+    fitCaptions();
     renderPictures(devicePixelRatioF());
-    panels = (new StatusPanels(*sbStatusBar))->panels();
+    m_panels = new StatusPanels(*sbStatusBar);
+    panels = m_panels->panels();
+}
+
+void frmMain::fitCaptions()
+{
+    const double scale = m_scale->factor();
+    for (QWidget* captioned : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Check1})
+        FitCaption::Apply(*captioned, scale);
+    const std::array<QWidget*, 6> captions{Option1, Option2, Option3, Option4, Option5, Option6};
+    FitCaption::ApplyToGroup(captions, scale);
+}
+
+void frmMain::fitToScreen()
+{
+    const QRect place(pos(), m_unscaledSize);
+    const QScreen* target = QGuiApplication::screenAt(place.center());
+    if (!target)
+        target = screen();
+    if (!target)
+        return;
+    // The frame is known once a window manager has framed the shown window.
+    const QSize frame = isVisible() && frameGeometry().size() != size()
+        ? frameGeometry().size() - size()
+        : QSize(FormScale::kFrameAllowanceWidth, FormScale::kFrameAllowanceHeight);
+    const QRect available = target->availableGeometry();
+    // The menu bar and the status bar keep the desktop's font and their height; the client area
+    // between them takes the factor. Where the designed window fits, the stored size stands, as
+    // it was left; where it does not, the designed window is made smaller.
+    const int bars = menuBar()->sizeHint().height() + sbStatusBar->sizeHint().height();
+    const double factor = FormScale::FitFactor(m_designedSize - QSize(0, bars), frame + QSize(0, bars),
+                                               available.size());
+    if (factor == m_scale->factor())
+        return;
+    m_scale->apply(factor);
+    m_strings->setScale(factor);
+    m_panels->setScale(factor);
+    fitCaptions();
+    renderPictures(devicePixelRatioF());
+    const QSize unscaled = factor < 1.0 ? m_designedSize : m_unscaledSize;
+    const int width = static_cast<int>(std::lround(unscaled.width() * factor));
+    const int height = static_cast<int>(std::lround((unscaled.height() - bars) * factor)) + bars;
+    setFixedSize(width, height);
+    if (factor < 1.0) {
+        // Made smaller to fit: then it is placed wholly on that screen.
+        const QSize framed = QSize(width, height) + frame;
+        move(std::clamp(x(), available.left(), std::max(available.left(), available.right() + 1 - framed.width())),
+             std::clamp(y(), available.top(), std::max(available.top(), available.bottom() + 1 - framed.height())));
+    }
 }
 
 void frmMain::connectMenus()
@@ -118,6 +172,8 @@ void frmMain::Form_Load()
     m_settings->reportLoadProblem();
     // 1.
     m_settings->restoreGeometry(*this);
+    m_unscaledSize = size();
+    fitToScreen();
     // 2.
     m_strings->stopRepeat();
     // 3.
@@ -165,7 +221,7 @@ void frmMain::Form_Unload()
         m_loadedWindows.removeAt(i);
     }
     // 5.
-    m_settings->saveGeometry(*this);
+    m_settings->saveGeometry(*this, m_unscaledSize.isEmpty() ? size() : m_unscaledSize);
     m_settings->flush();
 }
 
@@ -285,6 +341,8 @@ bool frmMain::event(QEvent* event)
 #endif
         ;
     const bool handled = QMainWindow::event(event);
+    if (screenChange && guitar && !m_unscaledSize.isEmpty())
+        fitToScreen();
     if (screenChange && guitar && devicePixelRatioF() != m_picturesRatio)
         renderPictures(devicePixelRatioF());
     return handled;

@@ -16,11 +16,13 @@ namespace corvale {
 
 class BlockAnalyzer;
 class CapturePanel;
+class FormScale;
 class HelpCommands;
 class MidiOutDevice;
 class MidiTones;
 class SettingsSession;
 class SettingsStore;
+class StatusPanels;
 class StringsPanel;
 class TunerMenu;
 
@@ -85,6 +87,9 @@ private:
     static constexpr int kNoticeMs = 10000;
 
     void setUpForm();
+    void fitCaptions();
+    // Makes the form smaller where the screen it is on has no room for the designed window.
+    void fitToScreen();
     void connectMenus();
     void Form_Unload();
     void showMessage(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
@@ -98,6 +103,10 @@ private:
     std::unique_ptr<HelpCommands> m_help;
     QList<QPointer<QWidget>> m_loadedWindows;
     qreal m_picturesRatio = 1.0;
+    std::unique_ptr<FormScale> m_scale;
+    StatusPanels* m_panels = nullptr;
+    QSize m_designedSize; // the form's, as Designer holds it
+    QSize m_unscaledSize; // the window's restored size, kept while the form is made smaller
     bool m_unloaded = false;
     bool m_loading = false;
     bool m_terminationRequested = false;
