@@ -45,8 +45,12 @@ QString homeWithoutHomeVariable()
 {
     if (!qEnvironmentVariableIsEmpty("HOME") || QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
         return {};
-    const passwd* entry = ::getpwuid(::getuid());
-    const QString home = entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+    // The reentrant form: getpwuid's record is one for the whole process, libraries' threads too.
+    passwd record{};
+    passwd* entry = nullptr;
+    std::vector<char> buffer(16384);
+    const bool found = ::getpwuid_r(::getuid(), &record, buffer.data(), buffer.size(), &entry) == 0 && entry;
+    const QString home = found && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
     return QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QStringLiteral("/") ? QDir::cleanPath(home)
                                                                                       : QStringLiteral("/");
 }

@@ -4,6 +4,7 @@
 #include "Backends.h"
 #include "BlockAnalyzer.h"
 #include "CaptureSwitch.h"
+#include "CaseNames.h"
 #include "DetectPitch.h"
 #include "EventLoop.h"
 #include "FakeMidiOut.h"
@@ -156,6 +157,8 @@ int feedUnderruns()
     }
     return count;
 }
+
+using corvale::testing::PrintTo;
 
 struct CaptureCase {
     const char* name;

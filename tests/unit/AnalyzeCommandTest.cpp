@@ -1,4 +1,5 @@
 #include "AnalyzeCommand.h"
+#include "CaseNames.h"
 #include "Strums.h"
 #include "TestSignals.h"
 
@@ -97,6 +98,8 @@ TEST_F(AnalyzeCommandTest, FrequenciesReadBackAsTheSameFloat)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(std::stof(lines[1].substr(4)), 82.276123f);
 }
+
+using corvale::testing::PrintTo;
 
 struct BadFile {
     const char* name;

@@ -1,4 +1,5 @@
 #include "BlockAnalyzer.h"
+#include "CaseNames.h"
 #include "DetectPitch.h"
 #include "FakeMeter.h"
 #include "FakeSampleSource.h"
@@ -61,6 +62,8 @@ TEST_F(BlockAnalyzerTest, WithoutThePreciseReadingHandsTheEstimatorsValue)
     EXPECT_EQ(outcome.readingHz, 327.88104f);
     EXPECT_EQ(meter.frequencies, std::vector<float>{327.88104f});
 }
+
+using corvale::testing::PrintTo;
 
 struct SkippedCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "CaptureIndicators.h"
 #include "CaptureSwitch.h"
+#include "CaseNames.h"
 #include "FakeRecorder.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,8 @@ TEST_F(CaptureSwitchTest, ConfiguresTheRecorderInOrder)
               (std::vector<std::string>{"REC.SetFormat(44100,1)", "REC.BlockSizeForTime(100)", "REC.SetBlockSize(4410)",
                                         "panel1=OFF", "REC.SetTimerInterval(50)"}));
 }
+
+using corvale::testing::PrintTo;
 
 struct LevelCase {
     const char* name;

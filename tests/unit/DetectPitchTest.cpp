@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "DetectPitch.h"
 #include "TestSignals.h"
 
@@ -8,6 +9,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct WorkedExample {
     const char* name;

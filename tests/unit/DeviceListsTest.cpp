@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ChoiceList.h"
 #include "DeviceLists.h"
 #include "FakeRecorder.h"
@@ -21,6 +22,8 @@ public:
 };
 
 using Device = testing::FakeRecorder::Device;
+
+using corvale::testing::PrintTo;
 
 struct FillCase {
     const char* name;

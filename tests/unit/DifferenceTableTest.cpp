@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "DetectPitch.h"
 #include "DifferenceTable.h"
 #include "TestSignals.h"
@@ -101,6 +102,8 @@ TEST(DifferenceTable, LargestSumsStayExact)
 }
 
 #if defined(__x86_64__) || defined(__i386__)
+using corvale::testing::PrintTo;
+
 struct KernelCase {
     const char* name;
     bool (*cpuHasIt)();

@@ -1,6 +1,7 @@
 // The fine pitch stage after the synthesiser: exact passthrough at no shift, the shift asked
 // for to a hundredth of a cent, and a schedule that follows the note.
 
+#include "CaseNames.h"
 #include "FinePitchStage.h"
 #include "PartialOneTruth.h"
 
@@ -56,6 +57,8 @@ TEST(FinePitchStage, WithoutAShiftPassesItsInputSampleForSample)
     again(in);
     EXPECT_EQ(out, in);
 }
+
+using corvale::testing::PrintTo;
 
 struct ShiftCase {
     const char* name;

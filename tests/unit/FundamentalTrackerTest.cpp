@@ -2,6 +2,7 @@
 // held, with vibrato, with a peg turned, with another string ringing.
 
 #include "BlockAnalyzer.h"
+#include "CaseNames.h"
 #include "FakeMeter.h"
 #include "FakeSampleSource.h"
 #include "FundamentalTracker.h"
@@ -59,6 +60,8 @@ Errors measureBlocks(const StringTone& tone, double seedCents, double fromSecond
     e.spread = std::sqrt(e.spread);
     return e;
 }
+
+using corvale::testing::PrintTo;
 
 struct StringCase {
     const char* name;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FakeMidiOut.h"
 #include "MidiTones.h"
 
@@ -5,6 +6,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct PackCase {
     const char* name;

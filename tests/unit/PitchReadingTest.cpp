@@ -30,6 +30,11 @@ std::string caseName(const ToneCase& c)
     return std::string(testing::toneKindName(c.kind)) + "_" + c.string.name + "_" + cents;
 }
 
+void PrintTo(const ToneCase& c, std::ostream* out)
+{
+    *out << caseName(c);
+}
+
 std::vector<ToneCase> toneCases()
 {
     std::vector<ToneCase> cases;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FakeMidiOut.h"
 #include "Messages.h"
 #include "MidiTones.h"
@@ -16,6 +17,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct ParseCase {
     const char* name;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FakeSettingsStore.h"
 #include "SettingsSession.h"
 #include "Tuning.h"
@@ -19,6 +20,8 @@ struct Session {
     SettingsSession session{store,
                             [this](const QString& text, QMessageBox::Icon) { messages.push_back(text.toStdString()); }};
 };
+
+using corvale::testing::PrintTo;
 
 struct ReadCase {
     const char* name;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "QSettingsStore.h"
 #include "SettingConversions.h"
 
@@ -21,6 +22,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct SingleCase {
     const char* name;

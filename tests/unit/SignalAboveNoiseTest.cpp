@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "SignalAboveNoise.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,11 @@ struct LastIndexCase {
     std::int64_t lastIndex;
 };
 
+void PrintTo(const LastIndexCase& c, std::ostream* out)
+{
+    *out << c.size << " samples";
+}
+
 class GatedRange : public ::testing::TestWithParam<LastIndexCase> {};
 
 TEST_P(GatedRange, RoundsAQuarterOfTheHighestIndexHalfToEven)
@@ -25,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GatedRange,
                                            LastIndexCase{11, 2}, LastIndexCase{15, 4}, LastIndexCase{4410, 1102},
                                            LastIndexCase{2997, 749}),
                          [](const auto& row) { return "Size" + std::to_string(row.param.size); });
+
+using corvale::testing::PrintTo;
 
 struct GateCase {
     const char* name;

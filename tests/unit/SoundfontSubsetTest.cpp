@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <unistd.h>
 
 namespace corvale {
@@ -33,7 +34,8 @@ std::string writeFile(const Bytes& bytes, const std::string& name)
 // The offset of the size field of the preset data's chunk `id`.
 std::size_t sizeFieldOf(const Bytes& file, const char* id)
 {
-    const auto pdta = std::search(file.begin(), file.end(), "pdta", "pdta" + 4);
+    constexpr std::string_view kPdta = "pdta";
+    const auto pdta = std::search(file.begin(), file.end(), kPdta.begin(), kPdta.end());
     const auto chunk = std::search(pdta, file.end(), id, id + 4);
     return static_cast<std::size_t>(chunk - file.begin()) + 4;
 }

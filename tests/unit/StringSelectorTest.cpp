@@ -30,6 +30,11 @@ struct PressCase {
     std::vector<std::string> steps;
 };
 
+void PrintTo(const PressCase& c, std::ostream* out)
+{
+    *out << "string " << c.string + 1;
+}
+
 class Presses : public ::testing::TestWithParam<PressCase> {
 protected:
     Presses() { tones.OpenMidiOut(); }

@@ -1,6 +1,7 @@
 // Measuring what a rendered note really sounds, and the correction that makes it sound the
 // reference's pitch: on generated notes whose pitch is known.
 
+#include "CaseNames.h"
 #include "ToneCalibration.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,8 @@ TEST(ToneCalibration, WithoutAPartialOneOnlyTheReferenceShiftIsApplied)
         EXPECT_NEAR(c.restCents[0], -0.33, 1e-5);
     }
 }
+
+using corvale::testing::PrintTo;
 
 struct ZoneCase {
     const char* name;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "NeedleFilter.h"
 #include "ReadingHistory.h"
 #include "StrobePhase.h"
@@ -12,6 +13,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct ReadingCase {
     const char* name;
@@ -47,6 +50,11 @@ struct ReferenceCase {
     std::int16_t stored;
     double used;
 };
+
+void PrintTo(const ReferenceCase& c, std::ostream* out)
+{
+    *out << "stored " << c.stored;
+}
 
 class References : public ::testing::TestWithParam<ReferenceCase> {};
 
