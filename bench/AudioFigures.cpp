@@ -13,6 +13,7 @@
 #include "Placeholders.h"
 #include "PulseRecorder.h"
 #include "Tuning.h"
+#include "UiThreadQueue.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -117,9 +118,9 @@ public:
 
 int capture(const std::string& source, int seconds)
 {
-    corvale::PulseRecorder recorder([](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    });
+    // The hand-over the program ships, so that its cost is in the figure.
+    const corvale::UiThreadQueue queue;
+    corvale::PulseRecorder recorder(queue.post());
     Latencies events(recorder);
     // The device list comes with the server's answer, which nothing waits for but this.
     for (int waited = 0; recorder.ServerPending() && waited < 5000; waited += 10) {

@@ -4,17 +4,15 @@
 #include "FluidSynthMidiOut.h"
 #include "PulseConnection.h"
 #include "PulseRecorder.h"
-#include "UiThreadQueue.h"
 
 #include <QFile>
 #include <QStandardPaths>
 
 namespace corvale {
 
-std::unique_ptr<AudioRecorder> MakeRecorder(std::shared_ptr<PulseConnection> connection)
+std::unique_ptr<AudioRecorder> MakeRecorder(std::shared_ptr<PulseConnection> connection, UiPost post)
 {
-    // The recorder's events are raised on the user-interface thread.
-    return std::make_unique<PulseRecorder>(std::move(connection), UiThreadQueue::post());
+    return std::make_unique<PulseRecorder>(std::move(connection), std::move(post));
 }
 
 std::unique_ptr<MidiOutDevice> MakeMidiOut(std::shared_ptr<PulseConnection> connection)

@@ -5,6 +5,7 @@
 #include "PulseConnection.h"
 #include "QSettingsStore.h"
 #include "SignalBridge.h"
+#include "UiThreadQueue.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -145,10 +146,12 @@ int Module1::Main(int argc, char** argv)
     installTranslations(app);
 
     QSettingsStore settings;
-    // Capture and the tones share one connection to the sound server, for the whole run.
+    // Capture and the tones share one connection to the sound server, for the whole run; what
+    // it hands to the window goes through the one queue of the user-interface thread.
+    const UiThreadQueue queue;
     const auto connection = std::make_shared<PulseConnection>("Corvale");
     frmMainServices services;
-    services.makeRecorder = [connection] { return MakeRecorder(connection); };
+    services.makeRecorder = [connection, post = queue.post()] { return MakeRecorder(connection, post); };
     services.midiOut = MakeMidiOut(connection);
     services.settings = &settings;
     // A relative help path is taken from the program's own folder, in the build tree as installed.

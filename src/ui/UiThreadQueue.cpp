@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@ struct UiThreadQueue::State {
     std::deque<std::function<void()>> work;
     bool open = true;
     int pipe[2] = {-1, -1};
+    QPointer<QSocketNotifier> notifier;
 
     ~State()
     {
@@ -63,22 +65,32 @@ struct UiThreadQueue::State {
     }
 };
 
-UiThreadQueue::Post UiThreadQueue::post()
+UiThreadQueue::UiThreadQueue()
+    : m_state(std::make_shared<State>())
 {
-    static std::shared_ptr<State> shared = [] {
-        auto state = std::make_shared<State>();
-        if (::pipe2(state->pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-            return state;
-        auto* notifier = new QSocketNotifier(state->pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [raw = state.get()] { raw->runAll(); });
-        // The application goes: so does the notifier, and no work is taken any more.
-        QObject::connect(notifier, &QObject::destroyed, [weak = std::weak_ptr<State>(state)] {
-            if (auto s = weak.lock())
-                s->close();
-        });
-        return state;
-    }();
-    return [state = shared](std::function<void()> work) { state->add(std::move(work)); };
+    if (::pipe2(m_state->pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        m_state->close();
+        return;
+    }
+    auto* notifier = new QSocketNotifier(m_state->pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    m_state->notifier = notifier;
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [raw = m_state.get()] { raw->runAll(); });
+    // The application goes: so does the notifier, and no work is taken any more.
+    QObject::connect(notifier, &QObject::destroyed, [weak = std::weak_ptr<State>(m_state)] {
+        if (auto s = weak.lock())
+            s->close();
+    });
+}
+
+UiThreadQueue::~UiThreadQueue()
+{
+    m_state->close();
+    delete m_state->notifier; // null once the application took it
+}
+
+UiPost UiThreadQueue::post() const
+{
+    return [state = m_state](std::function<void()> work) { state->add(std::move(work)); };
 }
 
 } // namespace corvale

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "UiPost.h"
+
 #include <memory>
 
 namespace corvale {
@@ -10,16 +11,23 @@ namespace corvale {
 // a pipe wakes the user-interface thread (a socket notifier) to run it: nothing crosses threads
 // through Qt's event queue, whose locks the tools that check threads cannot see, so they check
 // this hand-over as they check the rest.
+//
+// Made on the user-interface thread once the application exists; the start routine owns the
+// program's one, as it owns the connection to the sound server. Work handed over once the queue
+// or the application is gone is dropped.
 class UiThreadQueue {
 public:
-    using Post = std::function<void(std::function<void()>)>;
+    UiThreadQueue();
+    ~UiThreadQueue();
+    UiThreadQueue(const UiThreadQueue&) = delete;
+    UiThreadQueue& operator=(const UiThreadQueue&) = delete;
 
-    // The queue of the thread running the Qt application, made by the first call there; work
-    // handed over once the application is gone is dropped.
-    static Post post();
+    // Callable from any thread, for as long as anyone holds it.
+    UiPost post() const;
 
 private:
     struct State;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace corvale

@@ -14,10 +14,12 @@
 
 namespace corvale::testing {
 
-// What the program gives its recorder: run this later on the user-interface thread.
-inline std::function<void(std::function<void()>)> uiThreadPost()
+// What the program gives its recorder: run this later on the user-interface thread. One queue for
+// the test program, made on its first use (after the application object).
+inline UiPost uiThreadPost()
 {
-    return UiThreadQueue::post();
+    static const UiThreadQueue queue;
+    return queue.post();
 }
 
 inline void runEventsFor(int milliseconds)

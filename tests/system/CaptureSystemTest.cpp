@@ -310,7 +310,7 @@ struct RealWindow {
 
     static std::unique_ptr<AudioRecorder> programsRecorder()
     {
-        return MakeRecorder(std::make_shared<PulseConnection>("Corvale"));
+        return MakeRecorder(std::make_shared<PulseConnection>("Corvale"), uiThreadPost());
     }
 
     explicit RealWindow(Lists lists = Lists::Awaited, MakeRecorderFn makeRecorder = &programsRecorder)

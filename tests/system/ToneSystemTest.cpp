@@ -165,7 +165,7 @@ protected:
         frmMainServices services;
         // One connection for capture and the tones, as the program has.
         const auto connection = std::make_shared<PulseConnection>("Corvale");
-        services.makeRecorder = [connection] { return MakeRecorder(connection); };
+        services.makeRecorder = [connection] { return MakeRecorder(connection, testing::uiThreadPost()); };
         services.midiOut = MakeMidiOut(connection);
         services.settings = &store;
         services.messageBox = [this](QWidget*, const QString& text, QMessageBox::Icon) { messages << text; };

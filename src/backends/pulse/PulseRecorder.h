@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UiPost.h"
+
 #include "AudioRecorder.h"
 
 #include <chrono>
@@ -27,7 +29,7 @@ class PulseConnection;
 class PulseRecorder : public AudioRecorder {
 public:
     // Runs a function on the user-interface thread, later; callable from any thread.
-    using Post = std::function<void(std::function<void()>)>;
+    using Post = UiPost;
 
     PulseRecorder(std::shared_ptr<PulseConnection> connection, Post post);
     // With a connection of its own (tools and tests).

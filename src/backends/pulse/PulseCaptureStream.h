@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UiPost.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,7 +19,7 @@ class PulseConnection;
 // about a second of blocks wait for a busy window; past that the oldest are dropped.
 class PulseCaptureStream : public std::enable_shared_from_this<PulseCaptureStream> {
 public:
-    using Post = std::function<void(std::function<void()>)>;
+    using Post = UiPost;
     using Clock = std::chrono::steady_clock;
 
     struct Format {
