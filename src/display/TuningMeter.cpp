@@ -1,6 +1,8 @@
 #include "TuningMeter.h"
 
 #include "Messages.h"
+#include "MeterLayout.h"
+#include "MeterPalette.h"
 #include "TranslatedMessage.h"
 
 #include <QLocale>
@@ -17,16 +19,11 @@
 
 namespace corvale {
 
+using namespace meter;
+
 namespace {
 
 constexpr double kScaleCents = 50.0;
-constexpr QPointF kPivot(144.5, 118.0);
-constexpr double kScaleRadius = 92.0;
-// The bands below the scale, in the face's logical coordinates.
-constexpr QRectF kStrobeBand(8, 122, 273, 14);
-constexpr QRectF kHistoryBand(8, 164, 273, 25);
-// One strobe period, in logical pixels.
-constexpr double kStrobePeriod = 24.0;
 // 30 frames a second is smooth for a needle and half the cost of 60.
 constexpr int kFrameMs = 33;
 // Closer than this the needle is where it belongs: under half a pixel at the designed size.
@@ -315,7 +312,7 @@ void TuningMeter::paintStrobe(QPainter& p, bool active) const
     p.save();
     p.setClipRect(kStrobeBand.adjusted(1, 1, -1, -1));
     p.setPen(Qt::NoPen);
-    p.setBrush(active ? QColor(40, 40, 40) : QColor(170, 170, 170));
+    p.setBrush(meter::kStrobeBar(active));
     const double shift = m_strobe.phase() * kStrobePeriod;
     for (double x = kStrobeBand.left() - kStrobePeriod + shift; x < kStrobeBand.right(); x += kStrobePeriod)
         p.drawRect(QRectF(x, kStrobeBand.top() + 1, kStrobePeriod / 2, kStrobeBand.height() - 2));
@@ -341,10 +338,10 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
     p.save();
     p.setClipRect(band);
     QFont tiny = font();
-    tiny.setPixelSize(8);
+    tiny.setPixelSize(meter::kTinyPixels);
     p.setFont(tiny);
-    const QColor sharp = active ? QColor(200, 30, 30) : QColor(160, 160, 160);
-    const QColor inTune = active ? QColor(30, 140, 50) : QColor(150, 170, 150);
+    const QColor sharp = meter::kTraceOff(active);
+    const QColor inTune = meter::kTraceInTune(active);
     auto inkFor = [&](double cents) { return std::abs(cents) <= kInTuneCents ? inTune : sharp; };
     // The trace is drawn a run of one ink at a time: a hundred points cost a few strokes, not a
     // hundred, at ten repaints a second.
@@ -372,7 +369,7 @@ void TuningMeter::paintHistory(QPainter& p, bool active) const
             const QStaticText& label = noteLabel(text(NoteLabel(named)));
             // A label that would overlap the one before it is left out.
             if (at.x() + 1 > lastLabelRight) {
-                p.setPen(active ? QColor(60, 60, 60) : QColor(150, 150, 150));
+                p.setPen(meter::kHistoryLabel(active));
                 p.drawStaticText(QPointF(at.x() + 1, band.top()), label);
                 lastLabelRight = at.x() + 1 + label.size().width() + 2;
             }
@@ -402,7 +399,7 @@ const QStaticText& TuningMeter::noteLabel(const QString& label) const
         QStaticText laidOut(label);
         laidOut.setTextFormat(Qt::PlainText);
         QFont tiny = font();
-        tiny.setPixelSize(8);
+        tiny.setPixelSize(meter::kTinyPixels);
         laidOut.prepare(QTransform(), tiny);
         found = m_noteLabels.insert(label, laidOut);
     }
@@ -417,11 +414,11 @@ QRectF TuningMeter::historyTrace()
 
 void TuningMeter::paintFace(QPainter& p, bool active) const
 {
-    const QColor ink = active ? QColor(20, 20, 20) : QColor(140, 140, 140);
-    const QColor zone = active ? QColor(60, 170, 70) : QColor(170, 200, 170);
+    const QColor ink = meter::kText(active);
+    const QColor zone = meter::kZone(active);
 
-    p.setPen(QPen(QColor(90, 90, 90), 1.0));
-    p.setBrush(QColor(250, 250, 245));
+    p.setPen(QPen(meter::kFaceBorder, 1.0));
+    p.setBrush(meter::kFaceFill);
     p.drawRoundedRect(QRectF(0.5, 0.5, kLogicalWidth - 1.0, kLogicalHeight - 1.0), 6, 6);
 
     // In-tune zone.
@@ -438,7 +435,7 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
 
     // Scale: a tick every 5 cents, long ones every 10, labels at -50, -25, 0, +25, +50.
     QFont small = font();
-    small.setPixelSize(10);
+    small.setPixelSize(meter::kSmallPixels);
     p.setFont(small);
     for (int c = -50; c <= 50; c += 5) {
         const double inner = c % 10 == 0 ? kScaleRadius - 10 : kScaleRadius - 5;
@@ -452,22 +449,22 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
     }
 
     // The strobe band and the history strip, with the history's in-tune line.
-    p.setPen(QPen(QColor(150, 150, 150), 1.0));
-    p.setBrush(QColor(240, 240, 232));
+    p.setPen(QPen(meter::kBandBorder, 1.0));
+    p.setBrush(meter::kBandFill);
     p.drawRect(kStrobeBand);
     p.drawRect(kHistoryBand);
     // The history's in-tune zone and its line, and the strip's scale.
     const QRectF trace = historyTrace();
     const double zoneHalf = kInTuneCents / kHistoryCents * trace.height() / 2;
     p.setPen(Qt::NoPen);
-    p.setBrush(active ? QColor(220, 236, 216) : QColor(232, 236, 230));
+    p.setBrush(meter::kHistoryZone(active));
     p.drawRect(QRectF(trace.left(), trace.center().y() - zoneHalf, trace.width(), 2 * zoneHalf));
     p.setPen(QPen(zone, 1.0));
     p.drawLine(QPointF(trace.left(), trace.center().y()), QPointF(trace.right(), trace.center().y()));
     QFont scale = font();
-    scale.setPixelSize(7);
+    scale.setPixelSize(meter::kScalePixels);
     p.setFont(scale);
-    p.setPen(QColor(120, 120, 120));
+    p.setPen(meter::kBandScale);
     p.drawText(QRectF(kHistoryBand.right() - 40, kHistoryBand.top() + 1, 38, 8), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("\u00b1%1 c").arg(kHistoryCents, 0, 'f', 0));
 
@@ -478,12 +475,6 @@ void TuningMeter::paintFace(QPainter& p, bool active) const
 }
 
 namespace {
-
-// The rows of a strum, in the face's logical coordinates.
-constexpr double kStrumTop = 22.0;
-constexpr double kStrumRow = (TuningMeter::kLogicalHeight - kStrumTop - 4.0) / StrumReading::kStrings;
-constexpr double kStrumScaleLeft = 116.0;
-constexpr double kStrumScaleRight = TuningMeter::kLogicalWidth - 10.0;
 
 double strumMarkerX(double cents)
 {
@@ -518,12 +509,12 @@ void TuningMeter::paintStrum(QPainter& p) const
     const QColor ink(20, 20, 20);
     const QColor faint(150, 150, 150);
     const QColor zone(60, 170, 70);
-    p.setPen(QPen(QColor(90, 90, 90), 1.0));
-    p.setBrush(QColor(250, 250, 245));
+    p.setPen(QPen(meter::kFaceBorder, 1.0));
+    p.setBrush(meter::kFaceFill);
     p.drawRoundedRect(QRectF(0.5, 0.5, kLogicalWidth - 1.0, kLogicalHeight - 1.0), 6, 6);
 
     QFont medium = font();
-    medium.setPixelSize(12);
+    medium.setPixelSize(meter::kMediumPixels);
     p.setFont(medium);
     p.setPen(ink);
     p.drawText(QRectF(8, 4, 140, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -531,7 +522,7 @@ void TuningMeter::paintStrum(QPainter& p) const
     p.drawText(QRectF(kLogicalWidth - 68, 4, 60, 14), Qt::AlignRight | Qt::AlignVCenter, translated(messages::kCents));
 
     QFont name = font();
-    name.setPixelSize(14);
+    name.setPixelSize(meter::kStringNamePixels);
     name.setBold(true);
     const double zoneHalf = kInTuneCents / kScaleCents * 0.5 * (kStrumScaleRight - kStrumScaleLeft);
     const double middle = 0.5 * (kStrumScaleLeft + kStrumScaleRight);
@@ -552,16 +543,16 @@ void TuningMeter::paintStrum(QPainter& p) const
         const double centre = top + 0.5 * kStrumRow;
         const QRectF scale(kStrumScaleLeft, centre - 5.0, kStrumScaleRight - kStrumScaleLeft, 10.0);
         p.setPen(QPen(faint, 1.0));
-        p.setBrush(QColor(240, 240, 232));
+        p.setBrush(meter::kBandFill);
         p.drawRect(scale);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 228, 196));
+        p.setBrush(meter::kStrumInTuneFill);
         p.drawRect(QRectF(middle - zoneHalf, scale.top(), 2.0 * zoneHalf, scale.height()));
         p.setPen(QPen(zone, 1.0));
         p.drawLine(QPointF(middle, scale.top()), QPointF(middle, scale.bottom()));
         if (string.present) {
             const double x = strumMarkerX(string.cents);
-            p.setPen(QPen(inTune ? QColor(30, 140, 50) : QColor(200, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(inTune ? meter::kInTune : meter::kOff, 2.5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(x, scale.top() - 2.0), QPointF(x, scale.bottom() + 2.0));
         }
     }
@@ -627,9 +618,9 @@ void TuningMeter::paintEvent(QPaintEvent* event)
     }
 
     const bool inTune = m_reading && std::abs(m_targetCents) <= kInTuneCents;
-    const QColor ink = active ? QColor(20, 20, 20) : QColor(140, 140, 140);
-    const QColor zone = active ? QColor(60, 170, 70) : QColor(170, 200, 170);
-    const QColor needle = active ? (inTune ? QColor(30, 140, 50) : QColor(200, 30, 30)) : QColor(150, 150, 150);
+    const QColor ink = meter::kText(active);
+    const QColor zone = meter::kZone(active);
+    const QColor needle = active ? (inTune ? meter::kInTune : meter::kOff) : meter::kNeedleDimmed;
 
     if (m_reading) {
         p.setPen(QPen(needle, 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -645,10 +636,10 @@ void TuningMeter::paintEvent(QPaintEvent* event)
 
     // Note, deviation and frequency.
     QFont large = font();
-    large.setPixelSize(22);
+    large.setPixelSize(meter::kNotePixels);
     large.setBold(true);
     QFont medium = font();
-    medium.setPixelSize(12);
+    medium.setPixelSize(meter::kMediumPixels);
     if (m_reading) {
         p.setPen(inTune && active ? zone.darker(130) : ink);
         p.setFont(large);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MeterLayout.h"
 #include "NeedleFilter.h"
 #include "ReadingHistory.h"
 #include "StrobePhase.h"
@@ -35,8 +36,8 @@ class TuningMeter : public QWidget, public TuningMeterControl, public StrumSink 
     Q_OBJECT
 public:
     // The size the meter is designed for; it paints in this logical space at any size.
-    static constexpr int kLogicalWidth = 289;
-    static constexpr int kLogicalHeight = 193;
+    static constexpr int kLogicalWidth = meter::kFaceWidth;
+    static constexpr int kLogicalHeight = meter::kFaceHeight;
     // Deviation within which a string counts as in tune.
     static constexpr double kInTuneCents = 5.0;
     // A strum's row for string `string` (0 the lowest, String #1), in the face's logical
