@@ -6,37 +6,24 @@
 #include "Placeholders.h"
 #include "PulseConnection.h"
 #include "SoundfontLoader.h"
-#include "SoundfontSubset.h"
 #include "SynthCore.h"
 #include "SynthOutput.h"
 #include "ToneCalibration.h"
 #include "TonePlan.h"
 #include "TonePlanMeasurement.h"
-#include "Tuning.h"
 #include "TuningReading.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
-
-#ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace corvale {
 
