@@ -99,7 +99,14 @@ inner() {
   tuners=(corvale lingot)
   [ "$server_kind" != pipewire ] || tuners+=(gxtuner)
   for who in "${tuners[@]}"; do : >"$work/listen-$who-all"; done
+  # The strobe at full speed: E4 33 cents sharp, through a feed paced as the first one.
+  bash "$CORVALE_BENCH_SOUND_SERVER" add-feed "$server_dir" strobe_sink 336
+  : >"$work/listen-corvale-strobe-all"; : >"$work/listen-lingot-strobe-all"
   for _ in $(seq 1 "${CORVALE_LISTEN_ROUNDS:-3}"); do
+    pactl -s "$PULSE_SERVER" set-default-source strobe_sink.monitor
+    XDG_CONFIG_HOME="$work/config-strobe" listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-strobe-all"
+    XDG_CONFIG_HOME="$work/config-strobe" listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-strobe-all"
+    pactl -s "$PULSE_SERVER" set-default-source feed_sink.monitor
     listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-all"
     listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-all"
     if [ "$server_kind" = pipewire ]; then
@@ -109,7 +116,7 @@ inner() {
     fi
   done
   # The median of each column over the rounds.
-  for who in "${tuners[@]}"; do
+  for who in "${tuners[@]}" corvale-strobe lingot-strobe; do
     printf '%s' "$who" >"$work/listen-$who"
     for column in 2 3 4; do
       printf ' %s' "$(awk -v c=$column '{print $c}' "$work/listen-$who-all" | median)" >>"$work/listen-$who"
@@ -132,6 +139,9 @@ inner() {
     printf "| sound server CPU while it listens | %.2f %% | %.2f %% | %.2f |\n", csrv, lsrv, csrv / lsrv
     printf "| program and server together | %.2f %% | %.2f %% | %.2f |\n", ccpu + csrv, lcpu + lsrv, (ccpu + csrv) / (lcpu + lsrv)
   }'
+  read -r _ _ cscpu _ <"$work/listen-corvale-strobe"
+  read -r _ _ lscpu _ <"$work/listen-lingot-strobe"
+  awk -v c="$cscpu" -v l="$lscpu" 'BEGIN {printf "| CPU listening to 336 Hz (E4 +33 c, the strobe at full speed) | %.2f %% | %.2f %% | %.2f |\n", c, l, c / l}'
   if [ "$server_kind" = pipewire ]; then
     read -r _ grss gcpu gsrv <"$work/listen-gxtuner"
     echo "## GxTuner on the same server, medians"
@@ -146,5 +156,6 @@ inner() {
   "$build/bin/corvale-audio-figures" midi /usr/share/sounds/sf2/default-GM.sf2
 }
 export -f inner
-export build work
+CORVALE_BENCH_SOUND_SERVER="$here/../tests/system/sound-server.sh"
+export build work CORVALE_BENCH_SOUND_SERVER
 bash "$here/../tests/e2e/session.sh" "$work/session" bash -c inner

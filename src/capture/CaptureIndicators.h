@@ -18,7 +18,7 @@ public:
     virtual void setLevel(int percent) = 0;
     // A modal message box with the application title: one of the messages, then the reason
     // (as the recorder or the server gave it); returns once it is closed.
-    virtual void showCaptureMessage(const char* message, const std::string& reason) = 0;
+    virtual void showMessage(const char* message, const std::string& reason) = 0;
 };
 
 } // namespace corvale

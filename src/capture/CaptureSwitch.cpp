@@ -44,7 +44,7 @@ void CaptureSwitch::ToggleCapture()
 
     if (!m_recorder.StartRecord()) {
         // Nothing has changed yet; say why and stay off.
-        m_indicators.showCaptureMessage(messages::kStartFailed, m_recorder.LastError());
+        m_indicators.showMessage(messages::kStartFailed, m_recorder.LastError());
         return;
     }
     m_indicators.setCommandCaption(messages::kOn);
@@ -84,7 +84,7 @@ void CaptureSwitch::CaptureLost(const std::string& reason)
         return;
     m_recorder.StopRecord();
     showOff();
-    m_indicators.showCaptureMessage(messages::kCaptureLost, reason);
+    m_indicators.showMessage(messages::kCaptureLost, reason);
 }
 
 } // namespace corvale

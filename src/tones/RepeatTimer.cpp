@@ -19,7 +19,7 @@ RepeatTimer::RepeatTimer(RepeatClock& clock, RepeatView& view, MidiTones& tones,
 
 void RepeatTimer::reject()
 {
-    m_view.showRepeatMessage(messages::kRepeatPeriod);
+    m_view.showMessage(messages::kRepeatPeriod);
     m_view.setRepeatChecked(false);
     m_clock.stop();
 }

@@ -26,7 +26,7 @@ public:
     // Changes the check box's state only: this runs no click handling.
     virtual void setRepeatChecked(bool checked) = 0;
     // A modal message; returns when the user has closed it.
-    virtual void showRepeatMessage(const std::string& text) = 0;
+    virtual void showMessage(const std::string& text) = 0;
     virtual void setStatusText(const std::string& text) = 0;
 };
 

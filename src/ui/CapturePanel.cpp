@@ -54,7 +54,7 @@ void CapturePanel::attach(std::unique_ptr<AudioRecorder> recorder)
         m_statusPanel.setText(QString::fromStdString(count));
     });
     m_analyzer->setStrumSink(m_form.TuningMeter1);
-    m_capture = std::make_unique<CaptureSwitch>(*m_recorder, static_cast<CaptureIndicators&>(*this));
+    m_switch = std::make_unique<CaptureSwitch>(*m_recorder, static_cast<CaptureIndicators&>(*this));
     m_deviceList = std::make_unique<ComboChoiceList>(*m_form.DeviceCombo);
     m_inputList = std::make_unique<ComboChoiceList>(*m_form.Combo1);
     m_lists = std::make_unique<DeviceLists>(*m_recorder, *m_deviceList, *m_inputList);
@@ -62,7 +62,7 @@ void CapturePanel::attach(std::unique_ptr<AudioRecorder> recorder)
 
 void CapturePanel::initialize()
 {
-    m_capture->Initialize();
+    m_switch->Initialize();
 }
 
 void CapturePanel::showState(const QString& text)
@@ -90,7 +90,6 @@ void CapturePanel::setStrumMode(bool on)
 {
     if (m_analyzer)
         m_analyzer->setStrumMode(on);
-    m_form.TuningMeter1->setStrumMode(on);
 }
 
 void CapturePanel::setStrumTargets(const std::array<double, 6>& hz)
@@ -109,27 +108,27 @@ bool CapturePanel::fillLists()
 
 void CapturePanel::configureRecorder()
 {
-    m_capture->ConfigureRecorder();
+    m_switch->ConfigureRecorder();
     m_recorderConfigured = true;
 }
 
 void CapturePanel::toggle()
 {
-    if (!m_capture)
+    if (!m_switch)
         return;
-    m_capture->ToggleCapture();
+    m_switch->ToggleCapture();
     followCaptureState();
 }
 
 void CapturePanel::stopAtShutdown()
 {
-    if (m_capture)
-        m_capture->StopAtShutdown();
+    if (m_switch)
+        m_switch->StopAtShutdown();
 }
 
 bool CapturePanel::recordOn() const
 {
-    return m_capture && m_capture->RecordOn();
+    return m_switch && m_switch->RecordOn();
 }
 
 std::int16_t CapturePanel::noiseLevel() const
@@ -185,14 +184,14 @@ void CapturePanel::EndArrayRecord(std::int32_t nBlock)
 
 void CapturePanel::Timer(std::int32_t currentSamples, std::int32_t levelLeft, std::int32_t levelRight)
 {
-    if (m_capture)
-        m_capture->REC_Timer(currentSamples, levelLeft, levelRight);
+    if (m_switch)
+        m_switch->REC_Timer(currentSamples, levelLeft, levelRight);
 }
 
 void CapturePanel::CaptureLost(const std::string& reason)
 {
-    if (m_capture)
-        m_capture->CaptureLost(reason);
+    if (m_switch)
+        m_switch->CaptureLost(reason);
     followCaptureState();
 }
 
@@ -262,7 +261,7 @@ void CapturePanel::setLevel(int percent)
     m_form.progress->setValue(percent);
 }
 
-void CapturePanel::showCaptureMessage(const char* message, const std::string& reason)
+void CapturePanel::showMessage(const char* message, const std::string& reason)
 {
     m_showMessage(translated(message) + translated(reason), QMessageBox::Warning);
 }

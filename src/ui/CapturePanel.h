@@ -2,6 +2,7 @@
 
 #include "AudioRecorder.h"
 #include "CaptureIndicators.h"
+#include "ShowMessage.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -27,8 +28,6 @@ class DeviceLists;
 // coming, and what the window says when the server's devices change.
 class CapturePanel : public QObject, private AudioRecorderEvents, private CaptureIndicators {
 public:
-    using ShowMessage = std::function<void(const QString& text, QMessageBox::Icon icon)>;
-
     CapturePanel(Ui_frmMain& form, QLabel& statusPanel, ShowMessage showMessage, QObject* parent = nullptr);
     ~CapturePanel() override;
 
@@ -40,7 +39,7 @@ public:
     // gate agree (and what is saved back is a level the slider can show).
     void setNoiseLevel(std::int16_t level);
     void setPreciseReading(bool on);
-    // Strum mode: every string of a strum at once, on the meter's rows.
+    // Strum mode: the analysis reads every string of a strum at once.
     void setStrumMode(bool on);
     // The six strings' notes in hertz, lowest first.
     void setStrumTargets(const std::array<double, 6>& hz);
@@ -76,7 +75,7 @@ private:
     void setRecordingLabel(const std::string& caption) override;
     void setRecordingLabelColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
     void setLevel(int percent) override;
-    void showCaptureMessage(const char* message, const std::string& reason) override;
+    void showMessage(const char* message, const std::string& reason) override;
 
     // How long a notice stays in the status bar, and how long listening may go without a block
     // before the user is told.
@@ -88,7 +87,7 @@ private:
     ShowMessage m_showMessage;
     std::unique_ptr<AudioRecorder> m_recorder;
     std::unique_ptr<BlockAnalyzer> m_analyzer;
-    std::unique_ptr<CaptureSwitch> m_capture;
+    std::unique_ptr<CaptureSwitch> m_switch;
     std::unique_ptr<ComboChoiceList> m_deviceList;
     std::unique_ptr<ComboChoiceList> m_inputList;
     std::unique_ptr<DeviceLists> m_lists;

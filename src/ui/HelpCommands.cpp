@@ -7,10 +7,10 @@
 
 namespace corvale {
 
-HelpCommands::HelpCommands(QString helpFile, frmMain& owner, MessageBox messageBox)
+HelpCommands::HelpCommands(QString helpFile, frmMain& owner, ShowMessage showMessage)
     : m_helpFile(std::move(helpFile))
     , m_owner(owner)
-    , m_messageBox(std::move(messageBox))
+    , m_showMessage(std::move(showMessage))
 {
 }
 
@@ -21,7 +21,7 @@ HelpWindow* HelpCommands::viewer()
     QString error;
     m_window = HelpWindow::create(m_helpFile, &error);
     if (!m_window) {
-        m_messageBox(error, QMessageBox::NoIcon);
+        m_showMessage(error, QMessageBox::NoIcon);
         return nullptr;
     }
     m_owner.addLoadedWindow(m_window);
@@ -31,7 +31,7 @@ HelpWindow* HelpCommands::viewer()
 void HelpCommands::showContents()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(translated(messages::kNoHelp), QMessageBox::Information);
+        m_showMessage(translated(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())
@@ -41,7 +41,7 @@ void HelpCommands::showContents()
 void HelpCommands::showSearch()
 {
     if (m_helpFile.isEmpty()) {
-        m_messageBox(translated(messages::kNoHelp), QMessageBox::Information);
+        m_showMessage(translated(messages::kNoHelp), QMessageBox::Information);
         return;
     }
     if (HelpWindow* window = viewer())

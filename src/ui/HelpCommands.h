@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelpWindow.h"
+#include "ShowMessage.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -16,8 +17,7 @@ class frmMain;
 // the help viewer.
 class HelpCommands {
 public:
-    using MessageBox = std::function<void(const QString& text, QMessageBox::Icon icon)>;
-    HelpCommands(QString helpFile, frmMain& owner, MessageBox messageBox);
+    HelpCommands(QString helpFile, frmMain& owner, ShowMessage showMessage);
 
     void showContents();
     // The keyword index, with an empty keyword.
@@ -30,7 +30,7 @@ private:
 
     QString m_helpFile;
     frmMain& m_owner;
-    MessageBox m_messageBox;
+    ShowMessage m_showMessage;
     QPointer<HelpWindow> m_window;
 };
 

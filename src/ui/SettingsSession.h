@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShowMessage.h"
+
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
@@ -20,8 +22,6 @@ struct Tuning;
 // written only when the user changed it or at unload, never because it was read.
 class SettingsSession {
 public:
-    using ShowMessage = std::function<void(const QString& text, QMessageBox::Icon icon)>;
-
     SettingsSession(SettingsStore& store, ShowMessage showMessage);
 
     // A settings file that could not be read is reported once, before any of it is used.

@@ -19,9 +19,9 @@ StringsPanel::StringsPanel(Ui_frmMain& form, QLabel& statusPanel, QTimer& repeat
     , m_statusPanel(statusPanel)
     , m_showMessage(std::move(showMessage))
     , m_options{form.Option1, form.Option2, form.Option3, form.Option4, form.Option5, form.Option6}
-    , m_strings(std::make_unique<StringSelector>(static_cast<ArrowView&>(*this), tones))
+    , m_selector(std::make_unique<StringSelector>(static_cast<ArrowView&>(*this), tones))
     , m_clock(std::make_unique<TimerClock>(repeatTimer))
-    , m_repeat(std::make_unique<RepeatTimer>(*m_clock, static_cast<RepeatView&>(*this), tones, *m_strings,
+    , m_repeat(std::make_unique<RepeatTimer>(*m_clock, static_cast<RepeatView&>(*this), tones, *m_selector,
                                              QLocale().decimalPoint().at(0).toLatin1()))
 {
     for (std::size_t i = 0; i < m_options.size(); ++i) {
@@ -29,7 +29,7 @@ StringsPanel::StringsPanel(Ui_frmMain& form, QLabel& statusPanel, QTimer& repeat
         // However the string is chosen, it is the one the repeat plays.
         connect(m_options[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                m_strings->Select(i);
+                m_selector->Select(i);
         });
     }
     // Every change of the box but the repeat's own is a click on it: the mouse, the keyboard, and
@@ -51,12 +51,12 @@ void StringsPanel::stopRepeat()
 
 void StringsPanel::hideArrows()
 {
-    m_strings->HideArrows();
+    m_selector->HideArrows();
 }
 
 void StringsPanel::selectFirstString()
 {
-    m_strings->ResetNote();
+    m_selector->ResetNote();
     m_options[0]->setChecked(true);
 }
 
@@ -79,7 +79,7 @@ void StringsPanel::setTuning(const Tuning& tuning)
     const std::array<QWidget*, 6> captions{m_options[0], m_options[1], m_options[2],
                                            m_options[3], m_options[4], m_options[5]};
     FitCaption::ApplyToGroup(captions, m_scale);
-    m_strings->setTuning(tuning);
+    m_selector->setTuning(tuning);
 }
 
 bool StringsPanel::eventFilter(QObject* watched, QEvent* event)
@@ -95,9 +95,9 @@ bool StringsPanel::eventFilter(QObject* watched, QEvent* event)
         const bool space = key && key->key() == Qt::Key_Space && !key->isAutoRepeat();
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
             || (space && event->type() == QEvent::KeyPress))
-            m_strings->Press(i);
+            m_selector->Press(i);
         else if (event->type() == QEvent::MouseButtonRelease || (space && event->type() == QEvent::KeyRelease))
-            m_strings->Release();
+            m_selector->Release();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -125,9 +125,9 @@ void StringsPanel::setRepeatChecked(bool checked)
     m_ownRepeatChange = false;
 }
 
-void StringsPanel::showRepeatMessage(const std::string& text)
+void StringsPanel::showMessage(const std::string& text)
 {
-    m_showMessage(translated(text));
+    m_showMessage(translated(text), QMessageBox::NoIcon);
 }
 
 void StringsPanel::setStatusText(const std::string& ticks)

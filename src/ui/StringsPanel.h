@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RepeatTimer.h"
+#include "ShowMessage.h"
 #include "StringSelector.h"
 
 #include <QMessageBox>
@@ -24,8 +25,6 @@ struct Tuning;
 // points an arrow at its peg; the repeat sounds the current string on every tick of its timer.
 class StringsPanel : public QObject, private ArrowView, private RepeatView {
 public:
-    using ShowMessage = std::function<void(const QString& text)>;
-
     StringsPanel(Ui_frmMain& form, QLabel& statusPanel, QTimer& repeatTimer, MidiTones& tones, ShowMessage showMessage,
                  QObject* parent = nullptr);
     ~StringsPanel() override;
@@ -42,7 +41,7 @@ public:
     void setTuning(const Tuning& tuning);
 
     QString repeatSeconds() const;
-    std::int16_t midiNote() const { return m_strings->MidiNote(); }
+    std::int16_t midiNote() const { return m_selector->MidiNote(); }
     // The form's scale, for the arrows' designed places.
     void setScale(double factor) { m_scale = factor; }
 
@@ -56,14 +55,14 @@ private:
     // RepeatView
     std::string repeatText() override;
     void setRepeatChecked(bool checked) override;
-    void showRepeatMessage(const std::string& text) override;
+    void showMessage(const std::string& text) override;
     void setStatusText(const std::string& text) override;
 
     Ui_frmMain& m_form;
     QLabel& m_statusPanel;
     ShowMessage m_showMessage;
     std::array<QRadioButton*, 6> m_options{};
-    std::unique_ptr<StringSelector> m_strings;
+    std::unique_ptr<StringSelector> m_selector;
     std::unique_ptr<TimerClock> m_clock;
     std::unique_ptr<RepeatTimer> m_repeat;
     bool m_ownRepeatChange = false;

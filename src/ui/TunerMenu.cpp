@@ -8,6 +8,7 @@
 #include "SettingsSession.h"
 #include "StringsPanel.h"
 #include "Tuning.h"
+#include "TuningMeter.h"
 #include "ui_frmMain.h"
 
 #include <QActionGroup>
@@ -68,12 +69,14 @@ void TunerMenu::setStrumMode(bool on)
 {
     m_form.mnuStrumMode->setChecked(on);
     m_capture.setStrumMode(on);
+    m_meter.strumMode = on;
+    configureMeter();
 }
 
 void TunerMenu::setReferencePitch(std::int16_t hertz)
 {
-    m_form.TuningMeter1->TuningFreq(hertz);
-    m_tones.SetReferencePitch(m_form.TuningMeter1->referenceHz());
+    m_meter.referenceHz = EffectiveReference(hertz);
+    m_tones.SetReferencePitch(m_meter.referenceHz);
     followStrumTargets();
 }
 
@@ -81,7 +84,7 @@ void TunerMenu::setTuning(const Tuning& tuning)
 {
     m_tuning = &tuning;
     m_strings.setTuning(tuning);
-    m_form.TuningMeter1->setSpelling(tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps);
+    m_meter.spelling = tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps;
     for (QAction* item : m_form.mnuTuning->actions())
         item->setChecked(item->data().toString() == QLatin1String(tuning.key));
     followStrumTargets();
@@ -91,14 +94,20 @@ void TunerMenu::followStrumTargets()
 {
     std::array<double, 6> hz{};
     for (std::size_t string = 0; string < hz.size(); ++string)
-        hz[string] = m_tuning->noteHz(string, m_form.TuningMeter1->referenceHz());
+        hz[string] = m_tuning->noteHz(string, m_meter.referenceHz);
     m_capture.setStrumTargets(hz);
-    m_form.TuningMeter1->setStrumNotes(m_tuning->notes);
+    m_meter.strumNotes = m_tuning->notes;
+    configureMeter();
+}
+
+void TunerMenu::configureMeter()
+{
+    m_form.TuningMeter1->configure(m_meter);
 }
 
 void TunerMenu::askReferencePitch()
 {
-    const int current = static_cast<int>(m_form.TuningMeter1->referenceHz());
+    const int current = static_cast<int>(m_meter.referenceHz);
     ReferencePitchDialog dialog(current, &m_owner);
     if (dialog.exec() != QDialog::Accepted || dialog.referenceHz() == current)
         return;

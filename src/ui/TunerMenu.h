@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeterSetup.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -15,8 +17,10 @@ class SettingsSession;
 class StringsPanel;
 struct Tuning;
 
-// Tuner > Precise Reading, Reference Pitch... and Tuning: each choice of the user takes effect
-// at once and is kept; the load sets the same from the settings without writing them back.
+// Tuner > Precise Reading, Strum Mode, Reference Pitch... and Tuning: each choice of the user
+// takes effect at once and is kept; the load sets the same from the settings without writing them
+// back. The meter is told how to read from here alone, and the reference pitch is the one the
+// settings hold.
 class TunerMenu : public QObject {
 public:
     TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings, CapturePanel& capture, StringsPanel& strings,
@@ -32,6 +36,7 @@ private:
     void askReferencePitch();
     // The strum's six notes follow the tuning and the reference pitch.
     void followStrumTargets();
+    void configureMeter();
 
     Ui_frmMain& m_form;
     QWidget& m_owner;
@@ -40,6 +45,7 @@ private:
     StringsPanel& m_strings;
     MidiTones& m_tones;
     const Tuning* m_tuning;
+    MeterSetup m_meter;
 };
 
 } // namespace corvale

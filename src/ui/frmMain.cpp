@@ -57,8 +57,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     const auto message = [this](const QString& text, QMessageBox::Icon icon) { showMessage(text, icon); };
     m_settings = std::make_unique<SettingsSession>(*m_services.settings, message);
     m_capture = new CapturePanel(*this, *panels[0], message, this);
-    m_strings = new StringsPanel(
-        *this, *panels[0], Timer1, *m_midi, [this](const QString& text) { showMessage(text); }, this);
+    m_strings = new StringsPanel(*this, *panels[0], Timer1, *m_midi, message, this);
     m_tuner = new TunerMenu(*this, *this, *m_settings, *m_capture, *m_strings, *m_midi);
     m_help = std::make_unique<HelpCommands>(m_services.helpFile, *this, message);
     connectMenus();

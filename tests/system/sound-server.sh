@@ -15,6 +15,8 @@
 #   sound-server.sh start DIR            starts it and waits until it answers; its socket is DIR/native
 #   sound-server.sh stop DIR             stops it
 #   sound-server.sh add-sine DIR NAME HZ adds a source NAME carrying a sine of HZ
+#   sound-server.sh add-feed DIR NAME HZ adds a null sink NAME with a sine of HZ playing into it,
+#                                        paced as feed_sink is
 #   sound-server.sh kind DIR             prints pulseaudio or pipewire
 #   sound-server.sh feed DIR SINK HZ     (its own) plays a sine into SINK, logging underruns
 # DIR/server-pids lists the server's processes (for measuring what the server costs).
@@ -147,6 +149,15 @@ add-sine)
     pactl_ load-module module-null-sink sink_name="${name}_feed" sink_properties=device.description="${name}Feed" >/dev/null
     sine_feed "${name}_feed" "$hz"
     pactl_ load-module module-remap-source source_name="$name" master="${name}_feed.monitor" >/dev/null
+  fi
+  ;;
+add-feed)
+  name=$3 hz=$4
+  pactl_ load-module module-null-sink sink_name="$name" sink_properties=device.description="$name" >/dev/null
+  if [ "$kind" = pulseaudio ]; then
+    pactl_ load-module module-sine sink="$name" frequency="$hz" >/dev/null
+  else
+    sine_feed "$name" "$hz"
   fi
   ;;
 kind)

@@ -24,7 +24,7 @@ public:
         m_trace.add("colour=" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b));
     }
     void setLevel(int p) override { m_trace.add("level=" + std::to_string(p)); }
-    void showCaptureMessage(const char* m, const std::string& r) override { m_trace.add("message=" + (m + r)); }
+    void showMessage(const char* m, const std::string& r) override { m_trace.add("message=" + (m + r)); }
 
 private:
     testing::TraceLog& m_trace;

@@ -79,7 +79,7 @@ class FakeRepeatView : public RepeatView {
 public:
     std::string repeatText() override { return text; }
     void setRepeatChecked(bool c) override { checked = c; }
-    void showRepeatMessage(const std::string& t) override { messages.push_back(t); }
+    void showMessage(const std::string& t) override { messages.push_back(t); }
     void setStatusText(const std::string& t) override { panel = t; }
     std::string text = "5";
     bool checked = false;

@@ -419,15 +419,17 @@ void ControlsTest::theStrumRowsStandInTheButtonsOrder()
     frmMain& w = f.load();
     for (std::size_t k = 0; k + 1 < w.Options.size(); ++k) {
         QVERIFY(w.Options[k]->y() < w.Options[k + 1]->y());
-        QVERIFY(TuningMeter::strumRow(k).bottom() <= TuningMeter::strumRow(k + 1).top() + 1e-9);
+        QVERIFY(meter::StrumRow(k).bottom() <= meter::StrumRow(k + 1).top() + 1e-9);
     }
-    TuningMeter& meter = *w.TuningMeter1;
-    meter.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
-    meter.setStrumMode(true);
+    TuningMeter& shown = *w.TuningMeter1;
+    shown.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    MeterSetup setup = shown.setup();
+    setup.strumMode = true;
+    shown.configure(setup);
     StrumReading strum;
     strum.strings[0] = {true, 82.41, 0.0};
-    meter.ShowStrum(strum);
-    const QImage face = meter.grab().toImage().scaled(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    shown.ShowStrum(strum);
+    const QImage face = shown.grab().toImage().scaled(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
     auto greenIn = [&](const QRectF& row) {
         int green = 0;
         for (int y = static_cast<int>(row.top()) + 1; y < static_cast<int>(row.bottom()); ++y)
@@ -437,7 +439,7 @@ void ControlsTest::theStrumRowsStandInTheButtonsOrder()
             }
         return green;
     };
-    QVERIFY(greenIn(TuningMeter::strumRow(0)) > greenIn(TuningMeter::strumRow(5)));
+    QVERIFY(greenIn(meter::StrumRow(0)) > greenIn(meter::StrumRow(5)));
 }
 
 void ControlsTest::captureSwitchTriggers()

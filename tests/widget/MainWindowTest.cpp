@@ -2,8 +2,10 @@
 #include "EventCounter.h"
 #include "MainWindowFixture.h"
 #include "MidiTones.h"
+#include "ReadingView.h"
 #include "ReferencePitchDialog.h"
 #include "SettingConversions.h"
+#include "StrumRows.h"
 #include "Strums.h"
 #include "TestSignals.h"
 #include "TuningMeter.h"
@@ -485,7 +487,7 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     QVERIFY(w.mnuPreciseReading->isChecked());
     w.ToggleCapture();
     f.recorder->raiseBlock(testing::sine(329.63));
-    QCOMPARE(w.TuningMeter1->handedHz(), 329.63f);
+    QCOMPARE(w.TuningMeter1->readingView().handedHz(), 329.63f);
 
     // Off: the meter is handed the estimator's own value, bit for bit.
     w.mnuPreciseReading->trigger();
@@ -493,7 +495,7 @@ void MainWindowTest::preciseReadingIsTheUsersChoiceAndIsKept()
     QVERIFY(!w.blockAnalyzer()->preciseReading());
     QCOMPARE(f.store.values.value("Settings/precise_reading"), QStringLiteral("0"));
     f.recorder->raiseBlock(testing::sine(329.63));
-    QCOMPARE(w.TuningMeter1->handedHz(), 327.88104f);
+    QCOMPARE(w.TuningMeter1->readingView().handedHz(), 327.88104f);
 
     w.mnuPreciseReading->trigger();
     QVERIFY(w.blockAnalyzer()->preciseReading());
@@ -538,22 +540,22 @@ void MainWindowTest::strumModeReadsEveryStringOfTheTuning()
                 ++descriptions;
         }
     }
-    QCOMPARE(w.TuningMeter1->strumNames(), (StrumNames{"D2", "A2", "D3", "G3", "B3", "E4"}));
-    const StrumReading& reading = w.TuningMeter1->strumReading();
+    QCOMPARE(w.TuningMeter1->strumRows().names(), (StrumNames{"D2", "A2", "D3", "G3", "B3", "E4"}));
+    const StrumReading& reading = w.TuningMeter1->strumRows().reading();
     for (std::size_t k = 0; k < 6; ++k) {
         QCOMPARE(reading.strings[k].present, k != 3);
         if (k != 3)
             QVERIFY2(std::abs(reading.strings[k].cents - *play.cents[k]) < 0.1, qPrintable(QString::number(k)));
     }
-    QCOMPARE(w.TuningMeter1->faceStrumCents(3), QStringLiteral("-"));
-    QCOMPARE(w.TuningMeter1->faceStrumCents(4), QStringLiteral("+25.0"));
+    QCOMPARE(w.TuningMeter1->strumRows().faceCents(3), QStringLiteral("-"));
+    QCOMPARE(w.TuningMeter1->strumRows().faceCents(4), QStringLiteral("+25.0"));
     // "D2 -12.0, A2 +3.0, D3 +0.5, G3 -, B3 +25.0, E4 -7.0", each to a tenth of a cent.
     const QStringList rows = w.TuningMeter1->accessibleDescription().split(QStringLiteral(", "));
     QCOMPARE(rows.size(), 6);
     for (std::size_t k = 0; k < 6; ++k) {
         const QStringList parts = rows[int(k)].split(QLatin1Char(' '));
         QCOMPARE(parts.size(), 2);
-        QCOMPARE(parts[0], QString::fromStdString(w.TuningMeter1->strumNames()[k]));
+        QCOMPARE(parts[0], QString::fromStdString(w.TuningMeter1->strumRows().names()[k]));
         if (k == 3) {
             QCOMPARE(parts[1], QStringLiteral("-"));
         } else {
@@ -564,7 +566,7 @@ void MainWindowTest::strumModeReadsEveryStringOfTheTuning()
     }
     QVERIFY2(descriptions <= 2, qPrintable(QString::number(descriptions)));
     // The single-string meter takes no part meanwhile.
-    QCOMPARE(w.TuningMeter1->handedHz(), 0.0f);
+    QCOMPARE(w.TuningMeter1->readingView().handedHz(), 0.0f);
 
     w.mnuStrumMode->trigger();
     QVERIFY(!w.TuningMeter1->strumMode());
@@ -572,7 +574,7 @@ void MainWindowTest::strumModeReadsEveryStringOfTheTuning()
     QCOMPARE(f.store.values.value("Settings/strum_mode"), QStringLiteral("0"));
     QCOMPARE(w.TuningMeter1->accessibleDescription(), QStringLiteral("No reading"));
     f.recorder->raiseBlock(testing::sine(329.63));
-    QVERIFY(w.TuningMeter1->handedHz() > 0.0f);
+    QVERIFY(w.TuningMeter1->readingView().handedHz() > 0.0f);
 }
 
 void MainWindowTest::storedGeometryIsMadeUsable_data()
@@ -804,7 +806,7 @@ void MainWindowTest::aTuningIsChosenAndKept()
         frmMain& v = again.load();
         QCOMPARE(v.Options[0]->text(), QString::fromLatin1(caption));
         QCOMPARE(int(v.MidiNote()), note);
-        QCOMPARE(v.TuningMeter1->spelling(), spelling);
+        QCOMPARE(v.TuningMeter1->setup().spelling, spelling);
     }
 }
 

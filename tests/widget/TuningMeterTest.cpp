@@ -1,4 +1,8 @@
 #include "EventCounter.h"
+#include "HistoryStrip.h"
+#include "ReadingView.h"
+#include "StrobeBand.h"
+#include "StrumRows.h"
 #include "TuningMeter.h"
 
 #include <QLineEdit>
@@ -48,29 +52,30 @@ void TuningMeterTest::aNewNoteSnapsTheNeedleAndTheSameNoteEasesIt()
 {
     TuningMeter meter;
     meter.ShowFrequency(329.63f * 1.01f); // E4, +17 cents
-    QCOMPARE(meter.needleCents(), meter.targetCents()); // no sweep: it starts there
-    const double first = meter.needleCents();
+    QCOMPARE(meter.readingView().needleCents(), meter.readingView().targetCents()); // no sweep: it starts there
+    const double first = meter.readingView().needleCents();
     QVERIFY(qAbs(first - 17.2) < 0.2);
     meter.ShowFrequency(329.63f); // E4, 0 cents: the needle eases over
-    QVERIFY(meter.isAnimating());
-    QVERIFY(meter.needleCents() == first);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(meter.needleCents() - meter.targetCents()) < 1e-9, 3000);
-    QVERIFY(meter.targetCents() < first && meter.targetCents() > 0.0);
+    QVERIFY(meter.readingView().isAnimating());
+    QVERIFY(meter.readingView().needleCents() == first);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(meter.readingView().needleCents() - meter.readingView().targetCents()) < 1e-9,
+                             3000);
+    QVERIFY(meter.readingView().targetCents() < first && meter.readingView().targetCents() > 0.0);
     meter.ShowFrequency(110.0f); // A2: a new string starts afresh
-    QVERIFY(qAbs(meter.needleCents()) < 0.1);
+    QVERIFY(qAbs(meter.readingView().needleCents()) < 0.1);
 }
 
 void TuningMeterTest::dimsAfterTheHoldTimeButKeepsTheNote()
 {
     TuningMeter meter;
-    meter.setHoldTime(50);
+    meter.readingView().setHoldTime(50);
     meter.ShowFrequency(110.0f);
-    QVERIFY(!meter.isDimmed());
-    QTRY_VERIFY_WITH_TIMEOUT(meter.isDimmed(), 2000);
-    QVERIFY(meter.lastReading().has_value());
-    QCOMPARE(QString::fromStdString(meter.lastReading()->noteName), QStringLiteral("A"));
+    QVERIFY(!meter.readingView().isDimmed());
+    QTRY_VERIFY_WITH_TIMEOUT(meter.readingView().isDimmed(), 2000);
+    QVERIFY(meter.readingView().lastReading().has_value());
+    QCOMPARE(QString::fromStdString(meter.readingView().lastReading()->noteName), QStringLiteral("A"));
     meter.ShowFrequency(110.0f);
-    QVERIFY(!meter.isDimmed());
+    QVERIFY(!meter.readingView().isDimmed());
 }
 
 void TuningMeterTest::anAbsurdReferenceFallsBackTo440()
@@ -90,11 +95,11 @@ void TuningMeterTest::anAbsurdReferenceFallsBackTo440()
 void TuningMeterTest::idleRunsNoTimer()
 {
     TuningMeter meter;
-    meter.setHoldTime(30);
+    meter.readingView().setHoldTime(30);
     meter.show();
     meter.ShowFrequency(200.0f);
     meter.ShowFrequency(201.0f);
-    QTRY_VERIFY_WITH_TIMEOUT(!meter.isAnimating() && meter.isDimmed(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!meter.readingView().isAnimating() && meter.readingView().isDimmed(), 3000);
     const QList<QTimer*> timers = meter.findChildren<QTimer*>();
     for (QTimer* timer : timers)
         QVERIFY(!timer->isActive());
@@ -129,16 +134,16 @@ void TuningMeterTest::theStrobeDriftsWithTheDeviationAndStandsStillInTune()
         TuningMeter meter;
         meter.show();
         meter.ShowFrequency(c.hz);
-        const double before = meter.strobePhase();
+        const double before = meter.readingView().strobePhase();
         QTest::qWait(300);
-        double moved = meter.strobePhase() - before;
+        double moved = meter.readingView().strobePhase() - before;
         if (moved > 0.5)
             moved -= 1.0;
         if (moved < -0.5)
             moved += 1.0;
         if (c.direction == 0) {
             QCOMPARE(moved, 0.0);
-            QVERIFY(!meter.isAnimating()); // nothing to move: no frames
+            QVERIFY(!meter.readingView().isAnimating()); // nothing to move: no frames
         } else {
             QVERIFY2(moved * c.direction > 0.005, qPrintable(QString::number(moved)));
         }
@@ -146,28 +151,37 @@ void TuningMeterTest::theStrobeDriftsWithTheDeviationAndStandsStillInTune()
 }
 
 // A held string 2 cents sharp: the strobe wants a frame about every 100 ms, and so does each
-// block's point in the history. Each block brings the strobe's frame with it, so the meter paints
-// once a block, and the strobe still moves with the time that passed.
+// block's point in the history. Each block brings the strobe's frame with it, so the bands paint
+// once a block, the rest of the face not at all, and the strobe still moves with the time that
+// passed.
 void TuningMeterTest::aBlockAndASlowStrobeShareOnePaint()
 {
     TuningMeter meter;
     meter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&meter));
-    corvale::testing::EventCounter paints(QEvent::Paint);
+    corvale::testing::EventCounter strobePaints(QEvent::Paint);
+    corvale::testing::EventCounter historyPaints(QEvent::Paint);
+    corvale::testing::EventCounter facePaints(QEvent::Paint);
     const auto sharp = static_cast<float>(110.0 * std::pow(2.0, 2.0 / 1200.0));
     meter.ShowFrequency(sharp);
     QTest::qWait(100);
-    meter.installEventFilter(&paints);
-    const double before = meter.strobePhase();
+    meter.readingView().strobeBand().installEventFilter(&strobePaints);
+    meter.readingView().historyStrip().installEventFilter(&historyPaints);
+    meter.readingView().installEventFilter(&facePaints);
+    const double before = meter.readingView().strobePhase();
     constexpr int kBlocks = 20;
     for (int i = 0; i < kBlocks; ++i) {
         meter.ShowFrequency(sharp);
         QTest::qWait(100);
     }
-    QVERIFY(meter.isAnimating());
-    QVERIFY2(paints.count <= kBlocks + 2, qPrintable(QString::number(paints.count)));
+    QVERIFY(meter.readingView().isAnimating());
+    QVERIFY2(strobePaints.count <= kBlocks + 2, qPrintable(QString::number(strobePaints.count)));
+    QVERIFY2(historyPaints.count >= kBlocks - 2 && historyPaints.count <= kBlocks + 2,
+             qPrintable(QString::number(historyPaints.count)));
+    QCOMPARE(facePaints.count, 0);
     // Two cents drift a fifth of a period a second: some 0.4 of one over the two seconds.
-    const double moved = meter.strobePhase() - before + (meter.strobePhase() < before ? 1.0 : 0.0);
+    const double moved = meter.readingView().strobePhase() - before
+        + (meter.readingView().strobePhase() < before ? 1.0 : 0.0);
     QVERIFY2(moved > 0.3 && moved < 0.5, qPrintable(QString::number(moved)));
 }
 
@@ -176,8 +190,8 @@ void TuningMeterTest::theHistoryKeepsTenSecondsOfReadings()
     TuningMeter meter;
     meter.ShowFrequency(110.0f);
     meter.ShowFrequency(111.0f);
-    QCOMPARE(meter.history().points().size(), std::size_t{2});
-    QCOMPARE(meter.history().points().back().midiNote, 45);
+    QCOMPARE(meter.readingView().history().points().size(), std::size_t{2});
+    QCOMPARE(meter.readingView().history().points().back().midiNote, 45);
 }
 
 void TuningMeterTest::faceAndDescriptionShowTheFilteredValue()
@@ -187,13 +201,13 @@ void TuningMeterTest::faceAndDescriptionShowTheFilteredValue()
     meter.ShowFrequency(110.0f);
     meter.ShowFrequency(110.0f * std::pow(2.0f, 8.0f / 1200.0f));
     meter.ShowFrequency(110.0f);
-    QCOMPARE(meter.handedHz(), 110.0f);
-    QCOMPARE(meter.targetCents(), 0.0);
-    QCOMPARE(meter.lastReading()->cents, meter.targetCents());
-    QCOMPARE(meter.lastReading()->frequencyHz, 110.0f);
+    QCOMPARE(meter.readingView().handedHz(), 110.0f);
+    QCOMPARE(meter.readingView().targetCents(), 0.0);
+    QCOMPARE(meter.readingView().lastReading()->cents, meter.readingView().targetCents());
+    QCOMPARE(meter.readingView().lastReading()->frequencyHz, 110.0f);
     QCOMPARE(meter.accessibleDescription(), QStringLiteral("A2, 0.0 cents, 110.00 Hz"));
     // The history holds what the needle showed.
-    QCOMPARE(meter.history().points().back().cents, meter.targetCents());
+    QCOMPARE(meter.readingView().history().points().back().cents, meter.readingView().targetCents());
 }
 
 void TuningMeterTest::namesNotesAsTheTuningDoes()
@@ -201,7 +215,9 @@ void TuningMeterTest::namesNotesAsTheTuningDoes()
     TuningMeter meter;
     meter.ShowFrequency(233.08f);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("A#3,"));
-    meter.setSpelling(NoteSpelling::Flats);
+    MeterSetup flats;
+    flats.spelling = NoteSpelling::Flats;
+    meter.configure(flats);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
     meter.ShowFrequency(233.08f);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
@@ -261,20 +277,22 @@ void TuningMeterTest::theFaceWritesNumbersAsTheLanguageDoes()
     });
     TuningMeter meter;
     meter.ShowFrequency(82.276123f);
-    QCOMPARE(meter.faceCents(), cents);
-    QCOMPARE(meter.faceHertz(), hertz);
+    QCOMPARE(meter.readingView().faceCents(), cents);
+    QCOMPARE(meter.readingView().faceHertz(), hertz);
     const QString description = meter.accessibleDescription();
     QVERIFY2(description.startsWith(QStringLiteral("E2")) && description.contains(QStringLiteral("-2.7 "))
                  && description.contains(QStringLiteral("82.28 ")),
              qPrintable(description));
 
     // The strum's rows likewise; their description keeps the point too.
-    meter.setStrumMode(true);
+    MeterSetup rows;
+    rows.strumMode = true;
+    meter.configure(rows);
     StrumReading strum;
     strum.strings[0] = {true, 82.28, -2.7};
     meter.ShowStrum(strum);
-    QCOMPARE(meter.faceStrumCents(0), cents.section(QLatin1Char(' '), 0, 0));
-    QCOMPARE(meter.faceStrumCents(1), QStringLiteral("-"));
+    QCOMPARE(meter.strumRows().faceCents(0), cents.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(meter.strumRows().faceCents(1), QStringLiteral("-"));
     QCOMPARE(meter.accessibleDescription(), QStringLiteral("E2 -2.7, A2 -, D3 -, G3 -, B3 -, E4 -"));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "StrumReading.h"
+#include "TuningReading.h"
+
+#include <array>
+#include <cstdint>
+
+namespace corvale {
+
+// Everything the meter is told about how to read, handed to it in one piece: the reference
+// pitch, how notes are spelled, the tuning's strings for a strum's rows, and which view shows.
+struct MeterSetup {
+    double referenceHz = 440.0;
+    NoteSpelling spelling = NoteSpelling::Sharps;
+    // The tuning's six notes as MIDI numbers, lowest first.
+    std::array<std::int16_t, StrumReading::kStrings> strumNotes{40, 45, 50, 55, 59, 64};
+    bool strumMode = false;
+
+    bool operator==(const MeterSetup&) const = default;
+};
+
+} // namespace corvale

@@ -1,0 +1,49 @@
+#include "MeterFace.h"
+
+#include "Messages.h"
+#include "MeterLayout.h"
+#include "MeterPalette.h"
+#include "TranslatedMessage.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPalette>
+
+namespace corvale::meter {
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString LocalDecimals(const std::string& number)
+{
+    QString shown = FromStd(number);
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString Describe(const TuningReading& reading)
+{
+    return FromStd(DescribeReading(reading, translated(messages::kReadingDescription).toStdString()));
+}
+
+QString ReferenceText(double referenceHz)
+{
+    return QStringLiteral("A4 = %1 Hz").arg(referenceHz, 0, 'f', 0);
+}
+
+void PaintOutline(QPainter& p)
+{
+    p.setPen(QPen(kFaceBorder, 1.0));
+    p.setBrush(kFaceFill);
+    p.drawRoundedRect(kFaceOutline, 6, 6);
+}
+
+void PaintFocusRing(QPainter& p, const QPalette& palette)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette.color(QPalette::Highlight), 1.5, Qt::DashLine));
+    p.drawRoundedRect(kFocusRing, 4, 4);
+}
+
+} // namespace corvale::meter
