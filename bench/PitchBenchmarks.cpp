@@ -172,8 +172,7 @@ void BM_StrumBlock(benchmark::State& state)
     const testing::Strum strum = testing::seededStrum(1, play);
     constexpr std::size_t kBlock = 4410;
     const std::size_t blocks = strum.samples.size() / kBlock;
-    StrumAnalyzer analyzer;
-    analyzer.setTargets(play.notesHz);
+    StrumAnalyzer analyzer(play.notesHz);
     std::size_t next = 0;
     const auto warm = static_cast<std::size_t>((strum.onsetSeconds + 1.0) * 44100.0) / kBlock;
     for (auto _ : state) {

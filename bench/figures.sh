@@ -104,8 +104,8 @@ inner() {
   : >"$work/listen-corvale-strobe-all"; : >"$work/listen-lingot-strobe-all"
   for _ in $(seq 1 "${CORVALE_LISTEN_ROUNDS:-3}"); do
     pactl -s "$PULSE_SERVER" set-default-source strobe_sink.monitor
-    XDG_CONFIG_HOME="$work/config-strobe" listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-strobe-all"
-    XDG_CONFIG_HOME="$work/config-strobe" listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-strobe-all"
+    listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-strobe-all"
+    listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-strobe-all"
     pactl -s "$PULSE_SERVER" set-default-source feed_sink.monitor
     listen corvale "$build/bin/corvale" '^Corvale$' yes | tee -a "$work/listen-corvale-all"
     listen lingot lingot '^lingot' no | tee -a "$work/listen-lingot-all"

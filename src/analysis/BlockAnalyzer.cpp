@@ -2,6 +2,7 @@
 
 #include "DetectPitch.h"
 #include "FrequencySink.h"
+#include "NoteChoice.h"
 #include "PitchReading.h"
 #include "SampleSource.h"
 #include "SignalAboveNoise.h"
@@ -18,9 +19,16 @@ namespace {
 
 // Two values further apart than this name different notes.
 constexpr double kSameNoteCents = 50.0;
-// Partial 1 of a note that is there stands at least this far above nothing at all: an octave or
-// a twelfth below a real string, the window sees only the noise floor.
-constexpr double kPresentDb = -45.0;
+
+// E2 A2 D3 G3 B3 E4 at A4 = 440 Hz.
+std::array<double, StrumAnalyzer::kStrings> standardTuningHz()
+{
+    constexpr std::array<int, StrumAnalyzer::kStrings> kMidiNotes{40, 45, 50, 55, 59, 64};
+    std::array<double, StrumAnalyzer::kStrings> hz{};
+    for (std::size_t k = 0; k < hz.size(); ++k)
+        hz[k] = 440.0 * std::pow(2.0, (kMidiNotes[k] - 69) / 12.0);
+    return hz;
+}
 
 } // namespace
 
@@ -43,6 +51,7 @@ BlockAnalyzer::BlockAnalyzer(SampleSource& source, FrequencySink& meter, StatusT
     : m_source(source)
     , m_meter(meter)
     , m_statusText(std::move(statusText))
+    , m_strumTargets(standardTuningHz())
 {
 }
 
@@ -105,15 +114,16 @@ void BlockAnalyzer::analyse(std::span<const std::int16_t> block, BlockOutcome& o
         return;
 
     // The refinement's guards can move the reading to another note; the spectrum decides which
-    // one is there. A string has energy at its own partial 1 and none an octave or a twelfth
-    // below it, so the lower candidate stands if its partial 1 is present.
+    // one is there. The lower candidate stands only where its partial 1 and partials of its own
+    // are there: a string ringing along, or a sub-harmonic, has a partial 1 and nothing more.
     double seedHz = reading.refinedHz;
     ReadingSource source = ReadingSource::Period;
     const double apart = 1200.0 * std::log2(static_cast<double>(reading.refinedHz) / reading.estimatorHz);
     if (std::abs(apart) > kSameNoteCents) {
         const double lower = std::min<double>(reading.refinedHz, reading.estimatorHz);
         const double higher = std::max<double>(reading.refinedHz, reading.estimatorHz);
-        seedHz = m_tracker.levelDb(block, lower, kEstimatorSampleRate) >= kPresentDb ? lower : higher;
+        seedHz = ChooseNote(block, lower, higher, m_tracker.levelDb(block, lower, kEstimatorSampleRate),
+                            kEstimatorSampleRate);
         if (seedHz != static_cast<double>(reading.refinedHz))
             source = ReadingSource::Estimator;
     }
@@ -133,9 +143,7 @@ void BlockAnalyzer::setStrumMode(bool on)
         return;
     m_strumMode = on;
     if (on && !m_strum) {
-        m_strum = std::make_unique<StrumAnalyzer>(kEstimatorSampleRate);
-        if (m_strumTargets)
-            m_strum->setTargets(*m_strumTargets);
+        m_strum = std::make_unique<StrumAnalyzer>(m_strumTargets, kEstimatorSampleRate);
     }
     // The blocks before the switch were not all seen by the analysis that now takes over.
     if (m_strum)

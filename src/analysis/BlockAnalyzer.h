@@ -69,7 +69,9 @@ public:
     bool strumMode() const { return m_strumMode; }
     void setStrumMode(bool on);
     // The six strings' notes in hertz, lowest first: the tuning at the reference pitch.
+    // Until they are set, standard tuning at A4 = 440 Hz.
     void setStrumTargets(const std::array<double, StrumAnalyzer::kStrings>& hz);
+    const std::array<double, StrumAnalyzer::kStrings>& strumTargets() const { return m_strumTargets; }
     void setStrumSink(StrumSink* sink) { m_strumSink = sink; }
 
     std::int32_t BlockCount() const { return m_blockCount; }
@@ -89,7 +91,7 @@ private:
     bool m_strumMode = false;
     // Made when strum mode is first used: its tables are no cost to a tuner that never strums.
     std::unique_ptr<StrumAnalyzer> m_strum;
-    std::optional<std::array<double, StrumAnalyzer::kStrings>> m_strumTargets;
+    std::array<double, StrumAnalyzer::kStrings> m_strumTargets;
     StrumSink* m_strumSink = nullptr;
 };
 

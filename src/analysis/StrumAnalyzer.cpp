@@ -68,7 +68,7 @@ double StrumAnalyzer::StringFit::predict(int number) const
     return h * partialOneHz * std::sqrt((1.0 + inharmonicity * h * h) / (1.0 + inharmonicity));
 }
 
-StrumAnalyzer::StrumAnalyzer(std::int32_t sampleRate)
+StrumAnalyzer::StrumAnalyzer(const std::array<double, kStrings>& targets, std::int32_t sampleRate)
     : m_sampleRate(std::max<std::int32_t>(1, sampleRate))
     , m_decimator(keptFactor(m_sampleRate), m_sampleRate, kKeptHz)
     , m_rate(static_cast<double>(m_sampleRate) / keptFactor(m_sampleRate))
@@ -77,9 +77,8 @@ StrumAnalyzer::StrumAnalyzer(std::int32_t sampleRate)
     , m_minLength(std::llround(kShortestSeconds * m_rate))
     , m_maxLength(std::llround(kLongestSeconds * m_rate))
     , m_fft(transformSize(m_maxLength))
+    , m_targets(targets)
 {
-    for (std::size_t i = 0; i < kStrings; ++i)
-        m_targets[i] = 82.4069 * std::pow(2.0, static_cast<double>(i) * 5.0 / 12.0);
 }
 
 void StrumAnalyzer::setTargets(const std::array<double, kStrings>& hz)

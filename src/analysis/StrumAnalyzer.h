@@ -38,9 +38,10 @@ class StrumAnalyzer {
 public:
     static constexpr std::size_t kStrings = StrumReading::kStrings;
 
-    explicit StrumAnalyzer(std::int32_t sampleRate = 44100);
+    // `targets`: the six notes, lowest string first, in hertz.
+    explicit StrumAnalyzer(const std::array<double, kStrings>& targets, std::int32_t sampleRate = 44100);
 
-    // The six notes, lowest string first, in hertz; starts over.
+    // Another tuning's six notes, lowest string first, in hertz; starts over.
     void setTargets(const std::array<double, kStrings>& hz);
     const std::array<double, kStrings>& targets() const { return m_targets; }
 

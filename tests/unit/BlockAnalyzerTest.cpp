@@ -53,6 +53,19 @@ TEST_F(BlockAnalyzerTest, HandsThePreciseReadingToTheMeter)
     EXPECT_EQ(meter.frequencies, std::vector<float>{outcome.readingHz});
 }
 
+// Until the window hands it the tuning, strum mode reads standard tuning: B3 and E4 on top, not
+// the fourths all the way up that would make them C4 and F4.
+TEST_F(BlockAnalyzerTest, StrumTargetsStartAsStandardTuning)
+{
+    const std::array<double, 6> standard{82.4069, 110.0, 146.8324, 195.9977, 246.9417, 329.6276};
+    for (std::size_t k = 0; k < standard.size(); ++k)
+        EXPECT_NEAR(analyzer.strumTargets()[k], standard[k], 1e-3) << "string " << k + 1;
+    const std::array<double, 6> dropD{73.4162, 110.0, 146.8324, 195.9977, 246.9417, 329.6276};
+    analyzer.setStrumTargets(dropD);
+    analyzer.setStrumMode(true);
+    EXPECT_EQ(analyzer.strumTargets(), dropD);
+}
+
 TEST_F(BlockAnalyzerTest, WithoutThePreciseReadingHandsTheEstimatorsValue)
 {
     analyzer.setPreciseReading(false);

@@ -53,8 +53,7 @@ struct Judgement {
 void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>& truthHz, double onsetSeconds,
            const std::array<double, 6>& targets, Judgement& j)
 {
-    StrumAnalyzer analyzer;
-    analyzer.setTargets(targets);
+    StrumAnalyzer analyzer(targets);
     double settled = -1.0;
     for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
         const StrumReading reading = analyzer.analyse(std::span(samples.data() + at, kBlock));
@@ -153,8 +152,7 @@ TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
     play.notesHz = notesHz(kStandard);
     play.cents = {-5.0, 2.0, 0.0, 9.0, -1.0, 3.0};
     const testing::Strum strum = testing::seededStrum(3, play);
-    StrumAnalyzer analyzer;
-    analyzer.setTargets(play.notesHz);
+    StrumAnalyzer analyzer(play.notesHz);
     std::array<std::vector<double>, 6> cents;
     for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
         const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
@@ -175,8 +173,7 @@ TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
 // Silence and a lone noise burst read nothing; a new strum starts over.
 TEST(Strum, NothingIsReadWhereNoStringSounds)
 {
-    StrumAnalyzer analyzer;
-    analyzer.setTargets(notesHz(kStandard));
+    StrumAnalyzer analyzer(notesHz(kStandard));
     const std::vector<std::int16_t> silence(kBlock, 0);
     for (int block = 0; block < 10; ++block)
         EXPECT_EQ(analyzer.analyse(silence), StrumReading{});
@@ -200,7 +197,7 @@ TEST(Strum, CentsAreAgainstTheTargetsGiven)
     play.notesHz = notesHz(kStandard);
     play.cents = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const testing::Strum strum = testing::seededStrum(9, play);
-    StrumAnalyzer analyzer;
+    StrumAnalyzer analyzer(play.notesHz);
     std::array<double, 6> low = play.notesHz;
     for (double& hz : low)
         hz *= 432.0 / 440.0;
