@@ -138,77 +138,82 @@
         <translation>Cent</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="65"/>
+        <location filename="../src/texts/Messages.h" line="64"/>
+        <source>Input clips</source>
+        <translation>Eingang übersteuert</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="67"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 Cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="68"/>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>no sound server was found</source>
         <translation>es wurde kein Soundserver gefunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound system could not be started</source>
         <translation>das Audiosystem konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server did not answer in time</source>
         <translation>der Soundserver hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound server has not answered yet</source>
         <translation>der Soundserver hat noch nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the sound server went away</source>
         <translation>der Soundserver ist verschwunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser is not available</source>
         <translation>der Synthesizer ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the synthesiser could not be set up</source>
         <translation>der Synthesizer konnte nicht eingerichtet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the synthesiser could not be created</source>
         <translation>der Synthesizer konnte nicht erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>no soundfont at %1</source>
         <translation>kein Soundfont unter %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>der Soundfont %1 konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>der Soundfont spielt für %1 nichts</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 des Soundfonts klingt %2 Cent neben seinem Ton, weiter, als sich seine Stimmung korrigieren lässt</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="91"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -216,12 +221,12 @@
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="79"/>
+        <location filename="../src/ui/Module1.cpp" line="80"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Ein Stimmgerät für die Gitarre: zeigt, wie viele Cent die angeschlagene Saite von ihrem Ton abweicht, und spielt Referenztöne für die sechs Saiten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <location filename="../src/ui/Module1.cpp" line="130"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
@@ -229,62 +234,62 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="228"/>
         <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
         <translation>HOME ist nicht gesetzt, und das System nennt keinen Persönlichen Ordner für Sie: Corvale startet mit seinen Voreinstellungen und kann seine Einstellungen diesmal nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="235"/>
         <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
         <translation>HOME ist nicht gesetzt: Corvale legt seine Einstellungen in „%1“ ab, im Persönlichen Ordner, den das System für Sie nennt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="262"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: Sie ist keine gewöhnliche Datei. Corvale startet mit seinen Voreinstellungen und lässt sie unberührt; seine Einstellungen werden diesmal nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="271"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>sie ist weit größer als jede Einstellungsdatei, die Corvale schreibt</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="290"/>
         <source>it is not in a readable format</source>
         <translation>sie hat kein lesbares Format</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="295"/>
         <source>it could not be read</source>
         <translation>sie konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="314"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Auch eine Kopie ließ sich nicht anlegen (%3); daher startet Corvale mit seinen Voreinstellungen und speichert seine Einstellungen diesmal nicht über die Datei.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="331"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Ersetzen kann es sie auch nicht (%3); daher lässt es die Datei unberührt und speichert seine Einstellungen diesmal nicht. Die Datei, wie sie war, liegt in „%4“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="343"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht lesen: %2. Es startet mit seinen Voreinstellungen; die Datei, wie sie war, liegt in „%3“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="348"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht vollständig lesen: %2. Die lesbaren Einstellungen werden verwendet; die Datei, wie sie war, liegt in „%3“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
         <source>a folder of that name is in the way</source>
         <translation>ein Ordner dieses Namens ist im Weg</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
         <source>the file could not be written whole</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>

@@ -138,77 +138,82 @@
         <translation>cents</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="65"/>
+        <location filename="../src/texts/Messages.h" line="64"/>
+        <source>Input clips</source>
+        <translation>Entrada saturada</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="67"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cents, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="68"/>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>no sound server was found</source>
         <translation>no se encontró ningún servidor de sonido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound system could not be started</source>
         <translation>no se pudo iniciar el sistema de sonido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server did not answer in time</source>
         <translation>el servidor de sonido no respondió a tiempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound server has not answered yet</source>
         <translation>el servidor de sonido aún no ha respondido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the sound server went away</source>
         <translation>el servidor de sonido desapareció</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser is not available</source>
         <translation>el sintetizador no está disponible</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the synthesiser could not be set up</source>
         <translation>no se pudo configurar el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the synthesiser could not be created</source>
         <translation>no se pudo crear el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>no soundfont at %1</source>
         <translation>no hay ningún soundfont en %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>no se pudo cargar el soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>no se puede contactar con el servidor de sonido (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>el soundfont no hace sonar nada para %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>el %1 del soundfont suena %2 cents fuera de su nota, más de lo que se puede corregir su afinación</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="91"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -216,12 +221,12 @@
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="79"/>
+        <location filename="../src/ui/Module1.cpp" line="80"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un afinador de guitarra: muestra cuántos cents se aleja la cuerda tocada de su nota y toca notas de referencia para las seis cuerdas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <location filename="../src/ui/Module1.cpp" line="130"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
@@ -229,62 +234,62 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="228"/>
         <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
         <translation>HOME no está definido y el sistema no indica ninguna carpeta personal para usted: Corvale se inicia con sus valores predeterminados y esta vez no puede guardar su configuración.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="235"/>
         <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
         <translation>HOME no está definido: Corvale guarda su configuración en «%1», en la carpeta personal que el sistema indica para usted.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="262"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: no es un archivo normal. Corvale empieza con sus valores predeterminados y no lo toca; esta vez su configuración no se guarda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="271"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>es mucho mayor que cualquier archivo de configuración que escribe Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="290"/>
         <source>it is not in a readable format</source>
         <translation>no tiene un formato legible</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="295"/>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="314"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco se pudo hacer una copia (%3), así que Corvale empieza con sus valores predeterminados y esta vez no guardará su configuración encima del archivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="331"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Tampoco puede reemplazarlo (%3), así que deja el archivo como está y esta vez no guardará su configuración; el archivo tal como era se conserva en «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="343"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale no pudo leer su archivo de configuración «%1»: %2. Empieza con sus valores predeterminados; el archivo tal como era se conserva en «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="348"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale no pudo leer todo su archivo de configuración «%1»: %2. Se usa la configuración que pudo leer; el archivo tal como era se conserva en «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
         <source>a folder of that name is in the way</source>
         <translation>hay una carpeta con ese nombre en su lugar</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
         <source>the file could not be written whole</source>
         <translation>el archivo no se pudo escribir completo</translation>
     </message>

@@ -138,77 +138,82 @@
         <translation>cent</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="65"/>
+        <location filename="../src/texts/Messages.h" line="64"/>
+        <source>Input clips</source>
+        <translation>Ingresso saturo</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="67"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="68"/>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>no sound server was found</source>
         <translation>non è stato trovato alcun server audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound system could not be started</source>
         <translation>non è stato possibile avviare il sistema audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server did not answer in time</source>
         <translation>il server audio non ha risposto in tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound server has not answered yet</source>
         <translation>il server audio non ha ancora risposto</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the sound server went away</source>
         <translation>il server audio è scomparso</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser is not available</source>
         <translation>il sintetizzatore non è disponibile</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the synthesiser could not be set up</source>
         <translation>non è stato possibile configurare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the synthesiser could not be created</source>
         <translation>non è stato possibile creare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>no soundfont at %1</source>
         <translation>nessun soundfont in %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>non è stato possibile caricare il soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>il server audio non è raggiungibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>il soundfont non suona nulla per %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>il %1 del soundfont suona %2 cent fuori dalla sua nota, più di quanto la sua intonazione possa essere corretta</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="91"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -216,12 +221,12 @@
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="79"/>
+        <location filename="../src/ui/Module1.cpp" line="80"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Un accordatore per chitarra: mostra di quanti cent la corda suonata si scosta dalla sua nota e suona note di riferimento per le sei corde.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <location filename="../src/ui/Module1.cpp" line="130"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opzione sconosciuta «%1»</translation>
     </message>
@@ -229,62 +234,62 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="228"/>
         <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
         <translation>HOME non è impostata e il sistema non indica alcuna cartella home per te: Corvale si avvia con le impostazioni predefinite e questa volta non può conservare le sue impostazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="235"/>
         <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
         <translation>HOME non è impostata: Corvale conserva le sue impostazioni in «%1», nella cartella home che il sistema indica per te.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="262"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: non è un file normale. Corvale parte con i valori predefiniti e non lo tocca; questa volta le impostazioni non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="271"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>è molto più grande di qualsiasi file di impostazioni scritto da Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="290"/>
         <source>it is not in a readable format</source>
         <translation>non è in un formato leggibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="295"/>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="314"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non è stato possibile farne neanche una copia (%3), quindi Corvale parte con i valori predefiniti e questa volta non salverà le impostazioni sopra il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="331"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Non può nemmeno sostituirlo (%3), quindi lascia il file com’è e questa volta non salverà le impostazioni; il file com’era è conservato in «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="343"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere il suo file di impostazioni «%1»: %2. Parte con i valori predefiniti; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="348"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale non ha potuto leggere tutto il suo file di impostazioni «%1»: %2. Si usano le impostazioni che ha potuto leggere; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
         <source>a folder of that name is in the way</source>
         <translation>c’è una cartella con quel nome al suo posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
         <source>the file could not be written whole</source>
         <translation>il file non è stato scritto per intero</translation>
     </message>

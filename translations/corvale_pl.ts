@@ -138,77 +138,82 @@
         <translation>centów</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="65"/>
+        <location filename="../src/texts/Messages.h" line="64"/>
+        <source>Input clips</source>
+        <translation>Wejście przesterowane</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="67"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 centów, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="68"/>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>no sound server was found</source>
         <translation>nie znaleziono serwera dźwięku</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound system could not be started</source>
         <translation>nie można uruchomić systemu dźwięku</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server did not answer in time</source>
         <translation>serwer dźwięku nie odpowiedział na czas</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound server has not answered yet</source>
         <translation>serwer dźwięku jeszcze nie odpowiedział</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the sound server went away</source>
         <translation>serwer dźwięku zniknął</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser is not available</source>
         <translation>syntezator jest niedostępny</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the synthesiser could not be set up</source>
         <translation>nie można skonfigurować syntezatora</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the synthesiser could not be created</source>
         <translation>nie można utworzyć syntezatora</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>no soundfont at %1</source>
         <translation>brak soundfontu w %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>nie udało się wczytać soundfontu %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>nie można połączyć się z serwerem dźwięku (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>soundfont nie odtwarza niczego dla %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 soundfontu brzmi %2 centów obok swojej nuty, dalej, niż da się skorygować jego strój</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="91"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
@@ -216,12 +221,12 @@
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="79"/>
+        <location filename="../src/ui/Module1.cpp" line="80"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Stroik gitarowy: pokazuje, o ile centów szarpnięta struna odbiega od swojego dźwięku, i odtwarza dźwięki odniesienia dla sześciu strun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <location filename="../src/ui/Module1.cpp" line="130"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>nieznana opcja „%1”</translation>
     </message>
@@ -229,62 +234,62 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="228"/>
         <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
         <translation>Zmienna HOME nie jest ustawiona, a system nie wskazuje dla Ciebie katalogu domowego: Corvale uruchamia się z ustawieniami domyślnymi i tym razem nie może zachować swoich ustawień.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="235"/>
         <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
         <translation>Zmienna HOME nie jest ustawiona: Corvale zapisuje swoje ustawienia w „%1”, w katalogu domowym wskazanym przez system.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="262"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: to nie jest zwykły plik. Corvale uruchamia się z ustawieniami domyślnymi i zostawia go w spokoju; tym razem ustawienia nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="271"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>jest znacznie większy niż każdy plik ustawień zapisywany przez Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="290"/>
         <source>it is not in a readable format</source>
         <translation>ma nieczytelny format</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="295"/>
         <source>it could not be read</source>
         <translation>nie można go odczytać</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="314"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie udało się też wykonać kopii (%3), więc Corvale uruchamia się z ustawieniami domyślnymi i tym razem nie zapisze ustawień w miejsce tego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="331"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Nie może go też zastąpić (%3), więc zostawia plik bez zmian i tym razem nie zapisze ustawień; plik w dawnej postaci zachowano w „%4”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="343"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale nie mógł odczytać pliku ustawień „%1”: %2. Uruchamia się z ustawieniami domyślnymi; plik w dawnej postaci zachowano w „%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="348"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale nie mógł odczytać całego pliku ustawień „%1”: %2. Używane są ustawienia, które udało się odczytać; plik w dawnej postaci zachowano w „%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
         <source>a folder of that name is in the way</source>
         <translation>przeszkadza folder o tej nazwie</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
         <source>the file could not be written whole</source>
         <translation>nie udało się zapisać całego pliku</translation>
     </message>

@@ -138,77 +138,82 @@
         <translation>центов</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="65"/>
+        <location filename="../src/texts/Messages.h" line="64"/>
+        <source>Input clips</source>
+        <translation>Вход перегружен</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="67"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 центов, %3 Гц</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="68"/>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>no sound server was found</source>
         <translation>звуковой сервер не найден</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="71"/>
         <source>the sound system could not be started</source>
         <translation>не удалось запустить звуковую систему</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>the sound server did not answer in time</source>
         <translation>звуковой сервер не ответил вовремя</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound server has not answered yet</source>
         <translation>звуковой сервер ещё не ответил</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>the sound server went away</source>
         <translation>звуковой сервер пропал</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the synthesiser is not available</source>
         <translation>синтезатор недоступен</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the synthesiser could not be set up</source>
         <translation>не удалось настроить синтезатор</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the synthesiser could not be created</source>
         <translation>не удалось создать синтезатор</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>no soundfont at %1</source>
         <translation>нет звукового шрифта по пути %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>не удалось загрузить звуковой шрифт %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>звуковой сервер недоступен (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>звуковой шрифт ничего не воспроизводит для %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 звукового шрифта звучит на %2 цента мимо своей ноты, дальше, чем можно исправить его строй</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="91"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
@@ -216,12 +221,12 @@
 <context>
     <name>Module1</name>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="79"/>
+        <location filename="../src/ui/Module1.cpp" line="80"/>
         <source>A guitar tuner: shows how many cents the played string is off its note, and plays reference notes for the six strings.</source>
         <translation>Гитарный тюнер: показывает, на сколько центов сыгранная струна отклоняется от своей ноты, и играет эталонные ноты для шести струн.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Module1.cpp" line="129"/>
+        <location filename="../src/ui/Module1.cpp" line="130"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр «%1»</translation>
     </message>
@@ -229,62 +234,62 @@
 <context>
     <name>QSettingsStore</name>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="224"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="228"/>
         <source>HOME is not set, and the system names no home folder for you: Corvale starts with its defaults and cannot keep its settings this time.</source>
         <translation>Переменная HOME не задана, и система не указывает для вас домашнюю папку: Corvale запускается с настройками по умолчанию и на этот раз не может сохранить свои настройки.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="231"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="235"/>
         <source>HOME is not set: Corvale keeps its settings in &quot;%1&quot;, in the home folder the system names for you.</source>
         <translation>Переменная HOME не задана: Corvale хранит свои настройки в «%1», в домашней папке, которую указывает система.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="258"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="262"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: it is not a regular file. Corvale starts with its defaults and leaves it alone; its settings are not saved this time.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: это не обычный файл. Corvale запускается с настройками по умолчанию и не трогает его; в этот раз настройки не сохраняются.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="267"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="271"/>
         <source>it is far larger than any settings file Corvale writes</source>
         <translation>он гораздо больше любого файла настроек, который записывает Corvale</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="286"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="290"/>
         <source>it is not in a readable format</source>
         <translation>у него нечитаемый формат</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="291"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="295"/>
         <source>it could not be read</source>
         <translation>его не удалось прочитать</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="310"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="314"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. A copy could not be made either (%3), so Corvale starts with its defaults and will not save its settings over the file this time.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Сделать копию тоже не удалось (%3), поэтому Corvale запускается с настройками по умолчанию и в этот раз не сохранит настройки поверх файла.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="327"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="331"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It cannot replace it either (%3), so it leaves the file alone and will not save its settings this time; the file as it was is kept in &quot;%4&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Заменить его тоже нельзя (%3), поэтому файл остаётся как есть, а настройки в этот раз не сохраняются; прежний файл сохранён в «%4».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="339"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="343"/>
         <source>Corvale could not read its settings file &quot;%1&quot;: %2. It starts with its defaults; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать файл настроек «%1»: %2. Он запускается с настройками по умолчанию; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="344"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="348"/>
         <source>Corvale could not read all of its settings file &quot;%1&quot;: %2. The settings it could read are used; the file as it was is kept in &quot;%3&quot;.</source>
         <translation>Corvale не удалось прочитать весь файл настроек «%1»: %2. Используются настройки, которые удалось прочитать; прежний файл сохранён в «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="380"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
         <source>a folder of that name is in the way</source>
         <translation>мешает папка с таким именем</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="391"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
         <source>the file could not be written whole</source>
         <translation>файл не удалось записать полностью</translation>
     </message>

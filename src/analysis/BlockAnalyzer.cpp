@@ -2,6 +2,7 @@
 
 #include "DetectPitch.h"
 #include "FrequencySink.h"
+#include "InputClipping.h"
 #include "NoteChoice.h"
 #include "PitchReading.h"
 #include "SampleSource.h"
@@ -19,6 +20,10 @@ namespace {
 
 // Two values further apart than this name different notes.
 constexpr double kSameNoteCents = 50.0;
+// Blocks the clipping mark stays from the last clipped block on: long enough to be seen, and in
+// strum mode until the analysis's longest window (1.5 s) has let the clipped block go.
+constexpr int kClipHoldBlocks = 10;
+constexpr int kStrumClipHoldBlocks = 16;
 
 // E2 A2 D3 G3 B3 E4 at A4 = 440 Hz.
 std::array<double, StrumAnalyzer::kStrings> standardTuningHz()
@@ -67,12 +72,22 @@ BlockOutcome BlockAnalyzer::REC_EndArrayRecord(std::int32_t /*nBlock*/)
     outcome.blockNumber = m_blockCount;
 
     const std::vector<std::int16_t> block = m_source.GetSamples();
+    // A clipped block raises the mark for itself and the hold after it.
+    const bool wasClipping = m_clipBlocksLeft > 0;
+    if (BlockClips(block))
+        m_clipBlocksLeft = m_strumMode ? kStrumClipHoldBlocks : kClipHoldBlocks;
+    else if (m_clipBlocksLeft > 0)
+        --m_clipBlocksLeft;
+    outcome.clipping = m_clipBlocksLeft > 0;
+    if (outcome.clipping != wasClipping)
+        m_meter.ShowInputClipping(outcome.clipping);
     if (m_strumMode) {
         // Every block reaches the strum analysis, so that its window runs on unbroken.
         const StrumReading strum = m_strum->analyse(block);
         outcome.gateOpen = block.size() > 1 && SignalAboveNoise(block, m_noiseLevel);
-        if (outcome.gateOpen)
+        if (outcome.gateOpen && !outcome.clipping)
             outcome.strum = strum;
+        outcome.strum.clipping = outcome.clipping;
         m_tracker.forget();
         if (m_strumSink)
             m_strumSink->ShowStrum(outcome.strum);

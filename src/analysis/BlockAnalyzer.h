@@ -37,6 +37,9 @@ struct BlockOutcome {
     // In strum mode: every string's reading (all absent where the gate stayed shut); the
     // single-string fields stay empty.
     StrumReading strum;
+    // The input clipped in this block or in the blocks just before it (the mark stays a second;
+    // in strum mode as long as the analysis's window holds a clipped block).
+    bool clipping = false;
 };
 
 // Handles every completed block: counts it in the status text, fetches it, gates it against the
@@ -93,6 +96,8 @@ private:
     std::unique_ptr<StrumAnalyzer> m_strum;
     std::array<double, StrumAnalyzer::kStrings> m_strumTargets;
     StrumSink* m_strumSink = nullptr;
+    // Blocks until the clipping mark goes; 0 while the input does not clip.
+    int m_clipBlocksLeft = 0;
 };
 
 } // namespace corvale

@@ -7,6 +7,8 @@ class FrequencySink {
 public:
     virtual ~FrequencySink() = default;
     virtual void ShowFrequency(float frequencyHz) = 0;
+    // The input clips, or has stopped clipping: told once at each change.
+    virtual void ShowInputClipping(bool /*clipping*/) {}
 };
 
 } // namespace corvale

@@ -20,6 +20,9 @@ struct StringReading {
 struct StrumReading {
     static constexpr std::size_t kStrings = 6;
     std::array<StringReading, kStrings> strings{};
+    // The input clipped within the analysis's window: the strings' partials are not to be
+    // trusted, and no string is read.
+    bool clipping = false;
 
     bool operator==(const StrumReading&) const = default;
 };

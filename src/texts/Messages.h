@@ -60,6 +60,8 @@ inline constexpr const char* kHighestString = QT_TRANSLATE_NOOP("Messages", "%1 
 inline constexpr const char* kMeterName = QT_TRANSLATE_NOOP("Messages", "Tuning meter");
 inline constexpr const char* kNoReading = QT_TRANSLATE_NOOP("Messages", "No reading");
 inline constexpr const char* kCents = QT_TRANSLATE_NOOP("Messages", "cents");
+// The mark on the meter while the input clips; also after the description, for assistive technology.
+inline constexpr const char* kInputClips = QT_TRANSLATE_NOOP("Messages", "Input clips");
 // The meter's accessible description: %1 the note ("E2"), %2 the cents ("+3.1"), %3 the hertz
 // ("82.41"). The numbers keep this form in every language, for the tools that read them.
 inline constexpr const char* kReadingDescription = QT_TRANSLATE_NOOP("Messages", "%1, %2 cents, %3 Hz");

@@ -53,6 +53,46 @@ TEST_F(BlockAnalyzerTest, HandsThePreciseReadingToTheMeter)
     EXPECT_EQ(meter.frequencies, std::vector<float>{outcome.readingHz});
 }
 
+// A clipped block raises the mark at once, and it stays a second (ten blocks) from the last one;
+// the reading goes on meanwhile. In strum mode no string is read from a window that holds a
+// clipped block.
+TEST_F(BlockAnalyzerTest, ClippingIsToldOnceAtEachChange)
+{
+    const std::vector<std::int16_t> clipped = testing::sine(110.0, 32767.0 * 4.0);
+    source.push(testing::sine(110.0));
+    source.push(clipped);
+    source.push(clipped);
+    for (int i = 0; i < 12; ++i)
+        source.push(testing::sine(110.0));
+    std::vector<bool> marks;
+    for (int i = 0; i < 15; ++i)
+        marks.push_back(analyzer.REC_EndArrayRecord().clipping);
+    EXPECT_EQ(meter.clippings, (std::vector<bool>{true, false}));
+    const std::vector<bool> expected{false, true, true, true, true,  true,  true, true,
+                                     true,  true, true, true, false, false, false};
+    EXPECT_EQ(marks, expected);
+    EXPECT_EQ(meter.frequencies.size(), 15u);
+}
+
+TEST_F(BlockAnalyzerTest, StrumModeReadsNoStringWhileTheWindowHoldsClipping)
+{
+    analyzer.setStrumMode(true);
+    source.push(testing::sine(110.0, 32767.0 * 4.0));
+    const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+    EXPECT_TRUE(outcome.clipping);
+    EXPECT_TRUE(outcome.strum.clipping);
+    for (const StringReading& string : outcome.strum.strings)
+        EXPECT_FALSE(string.present);
+    for (int i = 0; i < 16; ++i)
+        source.push(testing::sine(110.0));
+    BlockOutcome last;
+    for (int i = 0; i < 16; ++i)
+        last = analyzer.REC_EndArrayRecord();
+    EXPECT_FALSE(last.clipping);
+    EXPECT_FALSE(last.strum.clipping);
+    EXPECT_EQ(meter.clippings, (std::vector<bool>{true, false}));
+}
+
 // Until the window hands it the tuning, strum mode reads standard tuning: B3 and E4 on top, not
 // the fourths all the way up that would make them C4 and F4.
 TEST_F(BlockAnalyzerTest, StrumTargetsStartAsStandardTuning)

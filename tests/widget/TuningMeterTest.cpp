@@ -1,5 +1,6 @@
 #include "EventCounter.h"
 #include "HistoryStrip.h"
+#include "MeterLayout.h"
 #include "ReadingView.h"
 #include "StrobeBand.h"
 #include "StrumRows.h"
@@ -30,6 +31,8 @@ private slots:
     void theHistoryKeepsTenSecondsOfReadings();
     void faceAndDescriptionShowTheFilteredValue();
     void namesNotesAsTheTuningDoes();
+    void saysWhenTheInputClips_data();
+    void saysWhenTheInputClips();
     void theFaceWritesNumbersAsTheLanguageDoes_data();
     void theFaceWritesNumbersAsTheLanguageDoes();
 };
@@ -221,6 +224,48 @@ void TuningMeterTest::namesNotesAsTheTuningDoes()
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
     meter.ShowFrequency(233.08f);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
+}
+
+void TuningMeterTest::saysWhenTheInputClips_data()
+{
+    QTest::addColumn<bool>("strum");
+    QTest::addColumn<QRectF>("mark");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("single reading") << false << meter::kReadingClipMark << "A2, 0.0 cents, 110.00 Hz; Input clips";
+    QTest::newRow("strum rows") << true << meter::kStrumClipMark << "E2 -, A2 -, D3 -, G3 -, B3 -, E4 -; Input clips";
+}
+
+// The mark stands on the top line in the off ink, and the description says it too, until the
+// input stops clipping.
+void TuningMeterTest::saysWhenTheInputClips()
+{
+    QFETCH(bool, strum);
+    QFETCH(QRectF, mark);
+    QFETCH(QString, described);
+    TuningMeter meter;
+    meter.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
+    MeterSetup setup;
+    setup.strumMode = strum;
+    meter.configure(setup);
+    meter.ShowFrequency(110.0f);
+    auto offInkInTheMark = [&] {
+        const QImage face = meter.grab().toImage();
+        int found = 0;
+        for (int y = int(mark.top()); y < int(mark.bottom()); ++y)
+            for (int x = int(mark.left()); x < int(mark.right()); ++x) {
+                const QColor c = face.pixelColor(x, y);
+                found += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return found;
+    };
+    const QString before = meter.accessibleDescription();
+    QCOMPARE(offInkInTheMark(), 0);
+    meter.ShowInputClipping(true);
+    QCOMPARE(meter.accessibleDescription(), described);
+    QVERIFY(offInkInTheMark() > 20);
+    meter.ShowInputClipping(false);
+    QCOMPARE(meter.accessibleDescription(), before);
+    QCOMPARE(offInkInTheMark(), 0);
 }
 
 void TuningMeterTest::theFaceWritesNumbersAsTheLanguageDoes_data()

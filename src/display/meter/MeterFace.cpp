@@ -5,6 +5,7 @@
 #include "MeterPalette.h"
 #include "TranslatedMessage.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
@@ -44,6 +45,23 @@ void PaintFocusRing(QPainter& p, const QPalette& palette)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(palette.color(QPalette::Highlight), 1.5, Qt::DashLine));
     p.drawRoundedRect(kFocusRing, 4, 4);
+}
+
+void PaintClipMark(QPainter& p, const QFont& font, const QRectF& where, Qt::Alignment alignment)
+{
+    QFont mark = font;
+    mark.setBold(true);
+    // A longer word in another language gets a smaller font, down to the scale's, never the
+    // neighbouring labels.
+    const QString text = translated(messages::kInputClips);
+    for (int pixels = kSmallPixels; pixels >= kScalePixels; --pixels) {
+        mark.setPixelSize(pixels);
+        if (QFontMetricsF(mark).horizontalAdvance(text) <= where.width())
+            break;
+    }
+    p.setFont(mark);
+    p.setPen(kOff);
+    p.drawText(where, alignment | Qt::AlignVCenter, text);
 }
 
 } // namespace corvale::meter

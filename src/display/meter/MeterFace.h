@@ -2,9 +2,11 @@
 
 #include "TuningReading.h"
 
+#include <QRectF>
 #include <QString>
 
 class QPainter;
+class QFont;
 class QPalette;
 
 #include <string>
@@ -23,5 +25,7 @@ QString ReferenceText(double referenceHz);
 // logical coordinates.
 void PaintOutline(QPainter& painter);
 void PaintFocusRing(QPainter& painter, const QPalette& palette);
+// "Input clips" in the off ink, from the view's font.
+void PaintClipMark(QPainter& painter, const QFont& font, const QRectF& where, Qt::Alignment alignment);
 
 } // namespace corvale::meter

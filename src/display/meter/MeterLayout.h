@@ -25,6 +25,10 @@ inline constexpr QRectF kFocusRing(3, 3, kFaceWidth - 6.0, kFaceHeight - 6.0);
 inline constexpr QRectF kReferenceLabel(8, 4, 140, 14);
 inline constexpr QRectF kReferenceHit(0, 0, 150, 22);
 inline constexpr QRectF kUnitLabel(kFaceWidth - 68, 4, 60, 14);
+// The mark that the input clips: under the reference on the reading's face (the scale's 0 stands
+// between the top line's ends), between them over a strum's rows.
+inline constexpr QRectF kReadingClipMark(8, 17, 74, 12);
+inline constexpr QRectF kStrumClipMark(84, 4, 121, 14);
 
 // The scale: -50 to +50 cents, 50 degrees either side of upright about the pivot.
 inline constexpr double kScaleCents = 50.0;

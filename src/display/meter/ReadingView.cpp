@@ -82,6 +82,14 @@ void ReadingView::setFocusShown(bool shown)
     update();
 }
 
+void ReadingView::setClipping(bool clipping)
+{
+    if (clipping == m_clipping)
+        return;
+    m_clipping = clipping;
+    update(); // the mark is drawn over the face, not into it
+}
+
 void ReadingView::hold()
 {
     m_animation.stop();
@@ -334,6 +342,8 @@ void ReadingView::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawEllipse(OnScale(0, 24), 3, 3);
+    if (m_clipping)
+        PaintClipMark(p, font(), kReadingClipMark, Qt::AlignLeft);
 
     // Note, deviation and frequency.
     QFont large = font();

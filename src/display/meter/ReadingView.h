@@ -36,6 +36,9 @@ public:
     void setSpelling(NoteSpelling spelling);
     // The keyboard's focus ring, drawn while the meter has the keyboard.
     void setFocusShown(bool shown);
+    // The mark that the input clips.
+    void setClipping(bool clipping);
+    bool isClipping() const { return m_clipping; }
     void showFrequency(float frequencyHz);
     // The view is put away (a strum's rows show instead): its timers stop, and a reading it
     // held comes back dimmed.
@@ -80,6 +83,7 @@ private:
     double m_referenceHz = 440.0;
     NoteSpelling m_spelling = NoteSpelling::Sharps;
     bool m_focusShown = false;
+    bool m_clipping = false;
     float m_handedHz = 0.0f;
     // The note with the needle's filtered deviation and the frequency that goes with it.
     std::optional<TuningReading> m_reading;

@@ -45,6 +45,14 @@ void StrumRows::setFocusShown(bool shown)
     update();
 }
 
+void StrumRows::setClipping(bool clipping)
+{
+    if (clipping == m_clipping)
+        return;
+    m_clipping = clipping;
+    update();
+}
+
 void StrumRows::clear()
 {
     m_reading = {};
@@ -112,6 +120,8 @@ void StrumRows::paintEvent(QPaintEvent*)
     p.setPen(ink);
     p.drawText(kReferenceLabel, Qt::AlignLeft | Qt::AlignVCenter, ReferenceText(m_referenceHz));
     p.drawText(kUnitLabel, Qt::AlignRight | Qt::AlignVCenter, translated(messages::kCents));
+    if (m_clipping)
+        PaintClipMark(p, font(), kStrumClipMark, Qt::AlignHCenter);
 
     QFont name = font();
     name.setPixelSize(kStringNamePixels);

@@ -20,6 +20,8 @@ public:
     // The strings' names; the rows start again with nothing heard.
     void setNames(const StrumNames& names);
     void setFocusShown(bool shown);
+    // The mark that the input clips.
+    void setClipping(bool clipping);
     // Nothing heard on any string.
     void clear();
     void showReading(const StrumReading& reading);
@@ -43,6 +45,7 @@ private:
 
     double m_referenceHz = 440.0;
     bool m_focusShown = false;
+    bool m_clipping = false;
     StrumNames m_names;
     StrumReading m_reading;
     QString m_shown;

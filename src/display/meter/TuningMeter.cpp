@@ -103,9 +103,19 @@ void TuningMeter::ShowStrum(const StrumReading& reading)
     describe();
 }
 
+void TuningMeter::ShowInputClipping(bool clipping)
+{
+    m_clipping = clipping;
+    m_reading->setClipping(clipping);
+    m_strum->setClipping(clipping);
+    describe();
+}
+
 void TuningMeter::describe()
 {
-    const QString description = m_setup.strumMode ? m_strum->description() : m_reading->description();
+    QString description = m_setup.strumMode ? m_strum->description() : m_reading->description();
+    if (m_clipping)
+        description += QStringLiteral("; ") + translated(messages::kInputClips);
     // Assistive technology hears of a new description only when there is one.
     if (description != accessibleDescription())
         setAccessibleDescription(description);

@@ -39,6 +39,8 @@ public:
     void TuningFreq(const std::int16_t& referenceHz) override;
     void ShowFrequency(float frequencyHz) override;
     void ShowStrum(const StrumReading& reading) override;
+    void ShowInputClipping(bool clipping) override;
+    bool inputClipping() const { return m_clipping; }
 
     ReadingView& readingView() { return *m_reading; }
     const ReadingView& readingView() const { return *m_reading; }
@@ -61,6 +63,7 @@ private:
     void showFocus(bool shown);
 
     MeterSetup m_setup;
+    bool m_clipping = false;
     QStackedLayout* m_stack;
     ReadingView* m_reading;
     StrumRows* m_strum;
