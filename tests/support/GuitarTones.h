@@ -217,6 +217,9 @@ struct StringPlay {
     double startCents = 0.0;
     double fundamentalGainDb = 0.0; // partial 1 against the usual 1/h
     double peak = 12000.0;
+    // As recorded strings are: partials 2 to 8 off the stiff-string law at random by 3 to 8 cents
+    // either way, the ones above by 10 to 30 cents sharp.
+    bool lawless = false;
 };
 
 inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t seed, const StringPlay& play,
@@ -233,6 +236,16 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
         decayPerSecond[h] = 0.6 + 0.35 * h;
         stretch[h] = h * std::sqrt((1.0 + play.inharmonicity * h * h) / (1.0 + play.inharmonicity));
         sum += amplitude[h];
+    }
+    if (play.lawless) {
+        // A generator of their own: the tones without them stay sample for sample as they were.
+        std::mt19937 deviations(seed ^ 0x5bd1e995u);
+        std::uniform_real_distribution<double> low(3.0, 8.0), high(10.0, 30.0);
+        std::bernoulli_distribution sharp(0.5);
+        for (int h = 2; h <= kPartials; ++h) {
+            const double cents = h <= 8 ? (sharp(deviations) ? 1.0 : -1.0) * low(deviations) : high(deviations);
+            stretch[h] *= std::pow(2.0, cents / 1200.0);
+        }
     }
     StringTone tone;
     const auto count = static_cast<std::size_t>(seconds * rate);

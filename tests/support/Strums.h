@@ -22,6 +22,10 @@ struct StrumPlay {
     bool up = false; // highest string first
     double seconds = 3.0;
     double leadSeconds = 0.3; // silence before the strum
+    // Strings as recorded ones are: partials off the stiff-string law, and partial 1 this far
+    // under the usual 1/h (0: as usual) on every second string.
+    bool lawless = false;
+    double weakFundamentalDb = 0.0;
 };
 
 struct Strum {
@@ -54,6 +58,9 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
             StringPlay how;
             how.inharmonicity = b;
             how.peak = 5000.0 * gain;
+            how.lawless = play.lawless;
+            if (string % 2 == 1)
+                how.fundamentalGainDb = play.weakFundamentalDb;
             const StringTone tone = stringTone(hz, play.seconds, toneSeed, how);
             const auto first = static_cast<std::size_t>(entry * kRate);
             for (std::size_t i = 0; i < tone.samples.size() && first + i < mix.size(); ++i)

@@ -51,7 +51,7 @@ struct Judgement {
 };
 
 void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>& truthHz, double onsetSeconds,
-           const std::array<double, 6>& targets, Judgement& j)
+           const std::array<double, 6>& targets, Judgement& j, const std::array<bool, 6>& judged = {1, 1, 1, 1, 1, 1})
 {
     StrumAnalyzer analyzer(targets);
     double settled = -1.0;
@@ -61,6 +61,8 @@ void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>
         bool all = true;
         for (std::size_t k = 0; k < 6; ++k) {
             const StringReading& string = reading.strings[k];
+            if (!judged[k])
+                continue;
             if (truthHz[k] > 0.0) {
                 const double off = string.present ? std::abs(centsBetween(string.hz, truthHz[k])) : 1e9;
                 all = all && off < 1.0;
@@ -86,6 +88,7 @@ struct StrumCase {
     std::array<int, 6> notes;
     std::function<void(testing::StrumPlay&, std::uint32_t seed)> play;
     double settleSeconds = 0.8;
+    std::array<bool, 6> judged{1, 1, 1, 1, 1, 1};
 };
 void PrintTo(const StrumCase& c, std::ostream* out)
 {
@@ -107,7 +110,7 @@ TEST_P(SeededStrums, ReadEveryStringThatSounds)
         play.notesHz = notesHz(GetParam().notes);
         GetParam().play(play, seed);
         const testing::Strum strum = testing::seededStrum(seed, play);
-        judge(strum.samples, strum.truthHz, strum.onsetSeconds, play.notesHz, j);
+        judge(strum.samples, strum.truthHz, strum.onsetSeconds, play.notesHz, j, GetParam().judged);
     }
     EXPECT_GE(j.withinShare(), 0.95) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
     EXPECT_LE(j.medianSettle(), GetParam().settleSeconds);
@@ -142,7 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       StrumCase{"UpStrum", kStandard, [](testing::StrumPlay& play, std::uint32_t) { play.up = true; }},
                       StrumCase{"DropD", {38, 45, 50, 55, 59, 64}, [](testing::StrumPlay&, std::uint32_t) {}},
-                      StrumCase{"OpenG", {38, 43, 50, 55, 59, 62}, [](testing::StrumPlay&, std::uint32_t) {}}),
+                      StrumCase{"OpenG", {38, 43, 50, 55, 59, 62}, [](testing::StrumPlay&, std::uint32_t) {}},
+                      // As recorded guitars are: partials off the stiff-string law, partial 1 15 dB weak on
+                      // every second string, muted strings. The four lower strings are held to the goals;
+                      // B3 and E4, whose partials lie on E2's and A2's strayed harmonics, are not yet.
+                      StrumCase{"LawlessMuted",
+                                kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t seed) {
+                                    play.lawless = true;
+                                    play.weakFundamentalDb = -15.0;
+                                    for (std::size_t k = 0; k < 6; ++k)
+                                        play.muted[k] = (seed * 5 + k * 3) % 4 == 0;
+                                },
+                                0.8,
+                                {1, 1, 1, 1, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent.
