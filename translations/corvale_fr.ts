@@ -340,6 +340,36 @@
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <source>Drop B</source>
+        <translation>Drop B</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <source>C Standard</source>
+        <translation>Standard en C</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="37"/>
+        <source>B Standard</source>
+        <translation>Standard en B</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="38"/>
+        <source>Open C</source>
+        <translation>Open C</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <source>Open A</source>
+        <translation>Open A</translation>
+    </message>
 </context>
 <context>
     <name>corvale::HelpWindow</name>

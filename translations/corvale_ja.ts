@@ -340,6 +340,36 @@
         <source>Open E</source>
         <translation>オープンE</translation>
     </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <source>Drop C</source>
+        <translation>ドロップC</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <source>Drop B</source>
+        <translation>ドロップB</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <source>C Standard</source>
+        <translation>Cスタンダード</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="37"/>
+        <source>B Standard</source>
+        <translation>Bスタンダード</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="38"/>
+        <source>Open C</source>
+        <translation>オープンC</translation>
+    </message>
+    <message>
+        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <source>Open A</source>
+        <translation>オープンA</translation>
+    </message>
 </context>
 <context>
     <name>corvale::HelpWindow</name>

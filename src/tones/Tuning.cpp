@@ -9,7 +9,7 @@ namespace corvale {
 
 namespace {
 
-const std::array<Tuning, 8> kTunings = {{
+const std::array<Tuning, 14> kTunings = {{
     {"standard", QT_TRANSLATE_NOOP("Tuning", "Standard"), {40, 45, 50, 55, 59, 64}, {"E", "A", "D", "G", "B", "E"}},
     {"drop_d", QT_TRANSLATE_NOOP("Tuning", "Drop D"), {38, 45, 50, 55, 59, 64}, {"D", "A", "D", "G", "B", "E"}},
     {"half_step_down",
@@ -26,6 +26,20 @@ const std::array<Tuning, 8> kTunings = {{
     {"open_g", QT_TRANSLATE_NOOP("Tuning", "Open G"), {38, 43, 50, 55, 59, 62}, {"D", "G", "D", "G", "B", "D"}},
     {"open_d", QT_TRANSLATE_NOOP("Tuning", "Open D"), {38, 45, 50, 54, 57, 62}, {"D", "A", "D", "F#", "A", "D"}},
     {"open_e", QT_TRANSLATE_NOOP("Tuning", "Open E"), {40, 47, 52, 56, 59, 64}, {"E", "B", "E", "G#", "B", "E"}},
+    // The lower tunings of heavier music, and two more open ones.
+    {"drop_c", QT_TRANSLATE_NOOP("Tuning", "Drop C"), {36, 43, 48, 53, 57, 62}, {"C", "G", "C", "F", "A", "D"}, true},
+    {"drop_b", QT_TRANSLATE_NOOP("Tuning", "Drop B"), {35, 42, 47, 52, 56, 61}, {"B", "F#", "B", "E", "G#", "C#"}},
+    {"c_standard",
+     QT_TRANSLATE_NOOP("Tuning", "C Standard"),
+     {36, 41, 46, 51, 55, 60},
+     {"C", "F", "Bb", "Eb", "G", "C"},
+     true},
+    {"b_standard",
+     QT_TRANSLATE_NOOP("Tuning", "B Standard"),
+     {35, 40, 45, 50, 54, 59},
+     {"B", "E", "A", "D", "F#", "B"}},
+    {"open_c", QT_TRANSLATE_NOOP("Tuning", "Open C"), {36, 43, 48, 55, 60, 64}, {"C", "G", "C", "G", "C", "E"}},
+    {"open_a", QT_TRANSLATE_NOOP("Tuning", "Open A"), {40, 45, 52, 57, 61, 64}, {"E", "A", "E", "A", "C#", "E"}},
 }};
 
 } // namespace
@@ -54,7 +68,7 @@ std::string Tuning::caption(std::size_t string, std::string_view pattern) const
     return messages::fill(pattern, {names.at(string), std::to_string(string + 1)});
 }
 
-const std::array<Tuning, 8>& Tuning::all()
+const std::array<Tuning, 14>& Tuning::all()
 {
     return kTunings;
 }

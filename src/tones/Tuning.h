@@ -29,7 +29,7 @@ struct Tuning {
     // String index 0..5's note in hertz, with A4 at `referenceHz`.
     double noteHz(std::size_t string, double referenceHz) const;
 
-    static const std::array<Tuning, 8>& all();
+    static const std::array<Tuning, 14>& all();
     static const Tuning& standard() { return all().front(); }
     // The tuning stored under `key`; Standard for anything else.
     static const Tuning& fromKey(std::string_view key);

@@ -35,12 +35,23 @@ void Mnemonics::Give(QMenu& menu)
         const QString text = item->text();
         if (item->isSeparator() || !accessKey(text).isNull())
             continue;
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        bool given = false;
+        for (qsizetype i = 0; i < text.size() && !given; ++i) {
             const QChar c = text[i].toLower();
             if (c.isLetterOrNumber() && !used.contains(c)) {
                 used.insert(c);
                 item->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
-                break;
+                given = true;
+            }
+        }
+        // Every letter of the text is taken: a free one after it in brackets, as menus in
+        // languages without Latin letters give theirs.
+        const QString spare = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+        for (qsizetype i = 0; i < spare.size() && !given; ++i) {
+            if (!used.contains(spare[i])) {
+                used.insert(spare[i]);
+                item->setText(text + QStringLiteral(" (&") + spare[i].toUpper() + QLatin1Char(')'));
+                given = true;
             }
         }
     }

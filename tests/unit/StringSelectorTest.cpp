@@ -111,8 +111,8 @@ TEST_P(Tunings, NameEachStringByItsNoteLowestFirst)
             EXPECT_GT(tuning.notes[i], tuning.notes[i - 1]) << "string " << i + 1;
         }
     }
-    // A guitar's six strings, from a low C to the G above the high E.
-    EXPECT_GE(tuning.notes.front(), 36);
+    // A guitar's six strings, from the low B of B Standard to the G above the high E.
+    EXPECT_GE(tuning.notes.front(), 35);
     EXPECT_LE(tuning.notes.back(), 67);
     // A button that says "Bb" has the meter say "Bb3" too.
     if (anyFlat) {

@@ -8,6 +8,7 @@
 #include "StrumRows.h"
 #include "Strums.h"
 #include "TestSignals.h"
+#include "Tuning.h"
 #include "TuningMeter.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -780,7 +781,7 @@ void MainWindowTest::aTuningIsChosenAndKept()
         if (item->objectName() == "mnuTuningDropD")
             dropD = item;
     QVERIFY(dropD && dropD->objectName() == "mnuTuningDropD");
-    QCOMPARE(w.mnuTuning->actions().size(), 8);
+    QCOMPARE(w.mnuTuning->actions().size(), qsizetype(Tuning::all().size()));
     QVERIFY(w.mnuTuning->actions().front()->isChecked()); // Standard
     dropD->trigger();
     QVERIFY(dropD->isChecked());
@@ -800,6 +801,9 @@ void MainWindowTest::aTuningIsChosenAndKept()
          {std::tuple{"drop_d", "D (String #1 - Top String)", 38, NoteSpelling::Sharps},
           std::tuple{"half_step_down", "Eb (String #1 - Top String)", 39, NoteSpelling::Flats},
           std::tuple{"full_step_down", "D (String #1 - Top String)", 38, NoteSpelling::Flats},
+          std::tuple{"b_standard", "B (String #1 - Top String)", 35, NoteSpelling::Sharps},
+          std::tuple{"c_standard", "C (String #1 - Top String)", 36, NoteSpelling::Flats},
+          std::tuple{"open_a", "E (String #1 - Top String)", 40, NoteSpelling::Sharps},
           std::tuple{"Drop D", "E (String #1 - Top String)", 40, NoteSpelling::Sharps}}) {
         MainWindowFixture again;
         again.store.values["Settings/tuning"] = stored;
