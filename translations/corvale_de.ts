@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Capo</name>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <source>Fret %1</source>
+        <translation>Bund %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="50"/>
@@ -301,72 +314,72 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Half Step Down</source>
         <translation>Halbton tiefer</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="21"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>Full Step Down</source>
         <translation>Ganzton tiefer</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="25"/>
+        <location filename="../src/tones/Tuning.cpp" line="26"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="26"/>
+        <location filename="../src/tones/Tuning.cpp" line="27"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Drop C</source>
         <translation>Drop C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <location filename="../src/tones/Tuning.cpp" line="32"/>
         <source>Drop B</source>
         <translation>Drop B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>C Standard</source>
         <translation>C-Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="37"/>
+        <location filename="../src/tones/Tuning.cpp" line="39"/>
         <source>B Standard</source>
         <translation>B-Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="38"/>
+        <location filename="../src/tones/Tuning.cpp" line="42"/>
         <source>Open C</source>
         <translation>Open C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <location filename="../src/tones/Tuning.cpp" line="43"/>
         <source>Open A</source>
         <translation>Open A</translation>
     </message>
@@ -544,52 +557,57 @@
         <translation>Stimmung</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="504"/>
+        <location filename="../src/ui/frmMain.ui" line="496"/>
+        <source>Capo</source>
+        <translation>Kapodaster</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="510"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="534"/>
+        <location filename="../src/ui/frmMain.ui" line="540"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="539"/>
+        <location filename="../src/ui/frmMain.ui" line="545"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="547"/>
+        <location filename="../src/ui/frmMain.ui" line="553"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="556"/>
+        <location filename="../src/ui/frmMain.ui" line="562"/>
         <source>Precise Reading</source>
         <translation>Präzise Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="567"/>
+        <location filename="../src/ui/frmMain.ui" line="573"/>
         <source>Strum Mode</source>
         <translation>Alle-Saiten-Modus</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="575"/>
+        <location filename="../src/ui/frmMain.ui" line="581"/>
         <source>Reference Pitch...</source>
         <translation>Kammerton...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="580"/>
+        <location filename="../src/ui/frmMain.ui" line="586"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="585"/>
+        <location filename="../src/ui/frmMain.ui" line="591"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Suche nach Hilfe zu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="597"/>
         <source>&amp;About </source>
         <translation>Ü&amp;ber</translation>
     </message>

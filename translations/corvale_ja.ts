@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Capo</name>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <source>Fret %1</source>
+        <translation>%1フレット</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="50"/>
@@ -301,72 +314,72 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="13"/>
+        <location filename="../src/tones/Tuning.cpp" line="14"/>
         <source>Standard</source>
         <translation>レギュラー</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
         <source>Drop D</source>
         <translation>ドロップD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Half Step Down</source>
         <translation>半音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="21"/>
+        <location filename="../src/tones/Tuning.cpp" line="22"/>
         <source>Full Step Down</source>
         <translation>全音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="25"/>
+        <location filename="../src/tones/Tuning.cpp" line="26"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="26"/>
+        <location filename="../src/tones/Tuning.cpp" line="27"/>
         <source>Open G</source>
         <translation>オープンG</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>Open D</source>
         <translation>オープンD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open E</source>
         <translation>オープンE</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Drop C</source>
         <translation>ドロップC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <location filename="../src/tones/Tuning.cpp" line="32"/>
         <source>Drop B</source>
         <translation>ドロップB</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>C Standard</source>
         <translation>Cスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="37"/>
+        <location filename="../src/tones/Tuning.cpp" line="39"/>
         <source>B Standard</source>
         <translation>Bスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="38"/>
+        <location filename="../src/tones/Tuning.cpp" line="42"/>
         <source>Open C</source>
         <translation>オープンC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <location filename="../src/tones/Tuning.cpp" line="43"/>
         <source>Open A</source>
         <translation>オープンA</translation>
     </message>
@@ -544,52 +557,57 @@
         <translation>チューニング</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="504"/>
+        <location filename="../src/ui/frmMain.ui" line="496"/>
+        <source>Capo</source>
+        <translation>カポ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="510"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="534"/>
+        <location filename="../src/ui/frmMain.ui" line="540"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="539"/>
+        <location filename="../src/ui/frmMain.ui" line="545"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="547"/>
+        <location filename="../src/ui/frmMain.ui" line="553"/>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="556"/>
+        <location filename="../src/ui/frmMain.ui" line="562"/>
         <source>Precise Reading</source>
         <translation>高精度表示</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="567"/>
+        <location filename="../src/ui/frmMain.ui" line="573"/>
         <source>Strum Mode</source>
         <translation>全弦モード</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="575"/>
+        <location filename="../src/ui/frmMain.ui" line="581"/>
         <source>Reference Pitch...</source>
         <translation>基準ピッチ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="580"/>
+        <location filename="../src/ui/frmMain.ui" line="586"/>
         <source>&amp;Contents</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="585"/>
+        <location filename="../src/ui/frmMain.ui" line="591"/>
         <source>&amp;Search For Help On...</source>
         <translation>ヘルプの検索(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="597"/>
         <source>&amp;About </source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>

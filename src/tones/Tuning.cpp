@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "Placeholders.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvale {
@@ -43,6 +44,24 @@ const std::array<Tuning, 14> kTunings = {{
 }};
 
 } // namespace
+
+Tuning Tuning::withCapo(int fret) const
+{
+    Tuning sounding = *this;
+    if (fret <= 0)
+        return sounding;
+    static constexpr std::array<const char*, 12> kSharps{"C",  "C#", "D",  "D#", "E",  "F",
+                                                         "F#", "G",  "G#", "A",  "A#", "B"};
+    static constexpr std::array<const char*, 12> kFlats{"C",  "Db", "D",  "Eb", "E",  "F",
+                                                        "Gb", "G",  "Ab", "A",  "Bb", "B"};
+    const int frets = std::min(fret, kHighestCapo);
+    for (std::size_t string = 0; string < notes.size(); ++string) {
+        sounding.notes[string] = static_cast<std::int16_t>(notes[string] + frets);
+        const auto pitchClass = static_cast<std::size_t>(sounding.notes[string] % 12);
+        sounding.names[string] = flats ? kFlats[pitchClass] : kSharps[pitchClass];
+    }
+    return sounding;
+}
 
 double Tuning::noteHz(std::size_t string, double referenceHz) const
 {

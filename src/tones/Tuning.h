@@ -29,6 +29,13 @@ struct Tuning {
     // String index 0..5's note in hertz, with A4 at `referenceHz`.
     double noteHz(std::size_t string, double referenceHz) const;
 
+    // The frets a capo may sit at; 0 is none.
+    static constexpr int kHighestCapo = 7;
+    // The tuning as it sounds with a capo at `fret` (0 to kHighestCapo): every string that many
+    // semitones up, named as the tuning names its notes (sharps, or flats where it uses them).
+    // At fret 0 it is the tuning itself, names and all.
+    Tuning withCapo(int fret) const;
+
     static const std::array<Tuning, 14>& all();
     static const Tuning& standard() { return all().front(); }
     // The tuning stored under `key`; Standard for anything else.

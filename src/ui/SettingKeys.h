@@ -13,6 +13,7 @@ inline constexpr const char* kMainHeight = "MainHeight";
 inline constexpr const char* kPreciseReading = "precise_reading";
 inline constexpr const char* kTuning = "tuning";
 inline constexpr const char* kStrumMode = "strum_mode";
+inline constexpr const char* kCapo = "capo";
 
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
@@ -30,5 +31,6 @@ inline constexpr const char* kDefaultRepeatSec = "5";
 inline constexpr const char* kDefaultPreciseReading = "1";
 inline constexpr const char* kDefaultTuning = "standard";
 inline constexpr const char* kDefaultStrumMode = "0";
+inline constexpr const char* kDefaultCapo = "0";
 
 } // namespace corvale::keys

@@ -75,6 +75,13 @@ const Tuning& SettingsSession::tuning()
     return Tuning::fromKey(readText(kSectionSettings, kTuning, kDefaultTuning).trimmed().toStdString());
 }
 
+int SettingsSession::capo()
+{
+    bool number = false;
+    const int fret = readText(kSectionSettings, kCapo, kDefaultCapo).trimmed().toInt(&number);
+    return number && fret >= 0 && fret <= Tuning::kHighestCapo ? fret : 0;
+}
+
 bool SettingsSession::strumMode()
 {
     return readText(kSectionSettings, kStrumMode, kDefaultStrumMode).trimmed() == QStringLiteral("1");
@@ -93,6 +100,11 @@ void SettingsSession::writePreciseReading(bool on)
 void SettingsSession::writeTuning(const Tuning& tuning)
 {
     write(kSectionSettings, kTuning, QString::fromLatin1(tuning.key));
+}
+
+void SettingsSession::writeCapo(int fret)
+{
+    write(kSectionSettings, kCapo, QString::number(fret));
 }
 
 void SettingsSession::writeReferencePitch(int hertz)

@@ -38,11 +38,14 @@ public:
     bool preciseReading();
     // Anything unknown is Standard.
     const Tuning& tuning();
+    // The capo's fret, 0 (none) to 7; anything else is none.
+    int capo();
     // Only a stored 1 turns strum mode on.
     bool strumMode();
 
     void writePreciseReading(bool on);
     void writeTuning(const Tuning& tuning);
+    void writeCapo(int fret);
     void writeStrumMode(bool on);
     void writeReferencePitch(int hertz);
 

@@ -26,6 +26,7 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
     , m_strings(strings)
     , m_tones(tones)
     , m_tuning(&Tuning::standard())
+    , m_sounding(Tuning::standard())
 {
     connect(form.mnuPreciseReading, &QAction::triggered, this, [this](bool checked) {
         setPreciseReading(checked);
@@ -54,9 +55,27 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
             m_settings.writeTuning(tuning);
         });
     }
-    // The keyboard reaches every item and every tuning by its letter.
+    form.mnuCapo->menuAction()->setObjectName(form.mnuCapo->objectName());
+    auto* frets = new QActionGroup(this);
+    for (int fret = 0; fret <= Tuning::kHighestCapo; ++fret) {
+        // The fret's number is its access key.
+        const QString text = fret == 0
+            ? QCoreApplication::translate("Capo", "None")
+            : QCoreApplication::translate("Capo", "Fret %1").arg(QStringLiteral("&%1").arg(fret));
+        QAction* item = form.mnuCapo->addAction(text);
+        item->setObjectName(fret == 0 ? QStringLiteral("mnuCapoNone") : QStringLiteral("mnuCapo%1").arg(fret));
+        item->setCheckable(true);
+        item->setData(fret);
+        frets->addAction(item);
+        connect(item, &QAction::triggered, this, [this, fret] {
+            setCapo(fret);
+            m_settings.writeCapo(fret);
+        });
+    }
+    // The keyboard reaches every item, every tuning and every fret by its letter.
     Mnemonics::Give(*form.mnuTuner);
     Mnemonics::Give(*form.mnuTuning);
+    Mnemonics::Give(*form.mnuCapo);
 }
 
 void TunerMenu::setPreciseReading(bool on)
@@ -77,26 +96,35 @@ void TunerMenu::setReferencePitch(std::int16_t hertz)
 {
     m_meter.referenceHz = EffectiveReference(hertz);
     m_tones.SetReferencePitch(m_meter.referenceHz);
-    followStrumTargets();
+    followTuning();
 }
 
 void TunerMenu::setTuning(const Tuning& tuning)
 {
     m_tuning = &tuning;
-    m_strings.setTuning(tuning);
-    m_meter.spelling = tuning.flats ? NoteSpelling::Flats : NoteSpelling::Sharps;
     for (QAction* item : m_form.mnuTuning->actions())
         item->setChecked(item->data().toString() == QLatin1String(tuning.key));
-    followStrumTargets();
+    followTuning();
 }
 
-void TunerMenu::followStrumTargets()
+void TunerMenu::setCapo(int fret)
 {
+    m_capo = std::clamp(fret, 0, Tuning::kHighestCapo);
+    for (QAction* item : m_form.mnuCapo->actions())
+        item->setChecked(item->data().toInt() == m_capo);
+    followTuning();
+}
+
+void TunerMenu::followTuning()
+{
+    m_sounding = m_tuning->withCapo(m_capo);
+    m_strings.setTuning(m_sounding);
+    m_meter.spelling = m_sounding.flats ? NoteSpelling::Flats : NoteSpelling::Sharps;
     std::array<double, 6> hz{};
     for (std::size_t string = 0; string < hz.size(); ++string)
-        hz[string] = m_tuning->noteHz(string, m_meter.referenceHz);
+        hz[string] = m_sounding.noteHz(string, m_meter.referenceHz);
     m_capture.setStrumTargets(hz);
-    m_meter.strumNotes = m_tuning->notes;
+    m_meter.strumNotes = m_sounding.notes;
     configureMeter();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "Tuning.h"
+
 #include <cstdint>
 
 class QWidget;
@@ -15,7 +17,6 @@ class CapturePanel;
 class MidiTones;
 class SettingsSession;
 class StringsPanel;
-struct Tuning;
 
 // Tuner > Precise Reading, Strum Mode, Reference Pitch... and Tuning: each choice of the user
 // takes effect at once and is kept; the load sets the same from the settings without writing them
@@ -30,12 +31,16 @@ public:
     // The meter's reference pitch, and the tones' with it.
     void setReferencePitch(std::int16_t hertz);
     void setTuning(const Tuning& tuning);
+    // A capo at `fret` (0: none): the strings, their tones and the strum's targets sound that
+    // many semitones up.
+    void setCapo(int fret);
     void setStrumMode(bool on);
 
 private:
     void askReferencePitch();
-    // The strum's six notes follow the tuning and the reference pitch.
-    void followStrumTargets();
+    // The buttons, the tones, the meter's spelling and the strum's six notes follow the tuning,
+    // the capo and the reference pitch.
+    void followTuning();
     void configureMeter();
 
     Ui_frmMain& m_form;
@@ -45,6 +50,9 @@ private:
     StringsPanel& m_strings;
     MidiTones& m_tones;
     const Tuning* m_tuning;
+    int m_capo = 0;
+    // The tuning as it sounds with the capo; the string buttons keep a reference to it.
+    Tuning m_sounding;
     MeterSetup m_meter;
 };
 

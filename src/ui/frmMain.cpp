@@ -197,6 +197,7 @@ void frmMain::Form_Load()
     m_strings->setRepeatSeconds(m_settings->repeatSeconds());
     m_tuner->setPreciseReading(m_settings->preciseReading());
     m_tuner->setTuning(m_settings->tuning());
+    m_tuner->setCapo(m_settings->capo());
     m_tuner->setStrumMode(m_settings->strumMode());
     // 13.
     if (!m_capture->fillLists())

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace corvale {
 namespace {
 
@@ -135,6 +137,50 @@ TEST(Tuning, CaptionsFromAnotherLanguagesPattern)
     EXPECT_EQ(Tuning::fromKey("half_step_down").caption(4, "%1 (%2弦)"), "Bb (5弦)");
     EXPECT_EQ(Tuning::standard().caption(1, "%1 100%"), "A 100%");
 }
+
+struct CapoCase {
+    const char* name;
+    const char* tuning;
+    int fret;
+    std::array<std::int16_t, 6> notes;
+    std::array<const char*, 6> names;
+};
+void PrintTo(const CapoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Capo : public ::testing::TestWithParam<CapoCase> {};
+
+// A capo moves every string up by its fret and names the sounding notes as the tuning would.
+TEST_P(Capo, MovesEveryStringUpAndNamesTheNotesSounded)
+{
+    const CapoCase& c = GetParam();
+    const Tuning& open = Tuning::fromKey(c.tuning);
+    const Tuning sounding = open.withCapo(c.fret);
+    EXPECT_STREQ(sounding.key, open.key);
+    EXPECT_EQ(sounding.notes, c.notes);
+    EXPECT_EQ(sounding.flats, open.flats);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_STREQ(sounding.names[i], c.names[i]) << "string " << i + 1;
+    EXPECT_DOUBLE_EQ(sounding.noteHz(0, 440.0), 440.0 * std::exp2((c.notes[0] - 69) / 12.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frets, Capo,
+    ::testing::Values(
+        CapoCase{"NoneKeepsTheDesignedNames", "open_d", 0, {38, 45, 50, 54, 57, 62}, {"D", "A", "D", "F#", "A", "D"}},
+        CapoCase{"StandardAtTwo", "standard", 2, {42, 47, 52, 57, 61, 66}, {"F#", "B", "E", "A", "C#", "F#"}},
+        CapoCase{"HalfStepDownAtOneKeepsFlats",
+                 "half_step_down",
+                 1,
+                 {40, 45, 50, 55, 59, 64},
+                 {"E", "A", "D", "G", "B", "E"}},
+        CapoCase{"HalfStepDownAtTwo", "half_step_down", 2, {41, 46, 51, 56, 60, 65}, {"F", "Bb", "Eb", "Ab", "C", "F"}},
+        CapoCase{"OpenGAtTheLastFret", "open_g", 7, {45, 50, 57, 62, 66, 69}, {"A", "D", "A", "D", "F#", "A"}},
+        CapoCase{
+            "PastTheLastFretStaysThere", "standard", 12, {47, 52, 57, 62, 66, 71}, {"B", "E", "A", "D", "F#", "B"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Tuning, StandardIsTheDesignedOne)
 {

@@ -715,7 +715,7 @@ void ControlsTest::theKeyboardReachesEveryMenuItem()
     const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     MainWindowFixture f;
     frmMain& w = f.load();
-    for (const QMenu* menu : {w.mnuTuner, w.mnuTuning}) {
+    for (const QMenu* menu : {w.mnuTuner, w.mnuTuning, w.mnuCapo}) {
         QSet<QChar> keys;
         for (const QAction* item : menu->actions()) {
             if (item->isSeparator())

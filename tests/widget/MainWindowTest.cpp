@@ -65,6 +65,7 @@ private slots:
     void storedGeometryIsMadeUsable();
     void anUnreadableStoreIsReportedFirst();
     void aTuningIsChosenAndKept();
+    void aCapoMovesEveryTargetUp();
     void theReferencePitchDialog_data();
     void theReferencePitchDialog();
     void aTerminationDuringLoadEndsAfterOneOrdinaryUnload();
@@ -155,12 +156,12 @@ void MainWindowTest::menus()
             QCOMPARE(item->shortcut().isEmpty(), item != w.mnuHelpContents && item != w.mnuFileExit);
         }
     }
-    QCOMPARE(
-        captions,
-        QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
-                     "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading", "mnuReferencePitch=&Reference Pitch...",
-                     "mnuTuning=&Tuning", "mnuStrumMode=&Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
-                     "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
+    QCOMPARE(captions,
+             QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
+                          "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading",
+                          "mnuReferencePitch=&Reference Pitch...", "mnuTuning=&Tuning", "mnuCapo=&Capo",
+                          "mnuStrumMode=&Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                          "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
 }
@@ -205,7 +206,7 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
         // The tones follow the reference pitch the meter reads against.
         "read Startup/tuning_freq", "MIDI.reference(440)", "read Startup/noise_filter", "read Startup/repeat_sec",
-        "read Settings/precise_reading", "read Settings/tuning", "read Settings/strum_mode",
+        "read Settings/precise_reading", "read Settings/tuning", "read Settings/capo", "read Settings/strum_mode",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...
@@ -258,7 +259,7 @@ void MainWindowTest::unloadWhileMinimizedKeepsTheGeometry()
 namespace {
 
 // What of the window a stored value shows in.
-enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise, Strum };
+enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise, Strum, Capo };
 
 } // namespace
 
@@ -323,6 +324,17 @@ void MainWindowTest::storedValues_data()
                                     << "0" << Shown::Strum << QVariant(false);
     QTest::newRow("strum mode not a flag") << "Settings/strum_mode"
                                            << "yes" << Shown::Strum << QVariant(false);
+    // The capo's fret: the low string's button names the note it sounds.
+    QTest::newRow("capo at 2") << "Settings/capo"
+                               << "2" << Shown::Capo << QVariant(42);
+    QTest::newRow("capo at 7") << "Settings/capo"
+                               << " 7 " << Shown::Capo << QVariant(47);
+    QTest::newRow("capo past the last fret") << "Settings/capo"
+                                             << "8" << Shown::Capo << QVariant(40);
+    QTest::newRow("capo below none") << "Settings/capo"
+                                     << "-1" << Shown::Capo << QVariant(40);
+    QTest::newRow("capo not a number") << "Settings/capo"
+                                       << "two" << Shown::Capo << QVariant(40);
 }
 
 void MainWindowTest::storedValues()
@@ -364,6 +376,15 @@ void MainWindowTest::storedValues()
         QCOMPARE(w.blockAnalyzer()->strumMode(), expected.toBool());
         QCOMPARE(w.TuningMeter1->strumMode(), expected.toBool());
         break;
+    case Shown::Capo: {
+        QCOMPARE(int(w.MidiNote()), expected.toInt());
+        QCOMPARE(w.TuningMeter1->setup().strumNotes.front(), expected.toInt());
+        const int fret = expected.toInt() - 40;
+        const QString item = fret == 0 ? QStringLiteral("mnuCapoNone") : QStringLiteral("mnuCapo%1").arg(fret);
+        for (const QAction* action : w.mnuCapo->actions())
+            QCOMPARE(action->isChecked(), action->objectName() == item);
+        break;
+    }
     }
     QVERIFY(f.messages.isEmpty());
 }
@@ -812,6 +833,45 @@ void MainWindowTest::aTuningIsChosenAndKept()
         QCOMPARE(int(v.MidiNote()), note);
         QCOMPARE(v.TuningMeter1->setup().spelling, spelling);
     }
+}
+
+// A capo at the second fret: the buttons name the notes the strings sound, the tones and the
+// strum's targets go up with them, and the choice is kept; none takes them back.
+void MainWindowTest::aCapoMovesEveryTargetUp()
+{
+    MainWindowFixture f;
+    frmMain& w = f.load();
+    QAction* second = nullptr;
+    QAction* none = nullptr;
+    for (QAction* item : w.mnuCapo->actions()) {
+        if (item->objectName() == QStringLiteral("mnuCapo2"))
+            second = item;
+        if (item->objectName() == QStringLiteral("mnuCapoNone"))
+            none = item;
+    }
+    QVERIFY(second && none);
+    QCOMPARE(w.mnuCapo->actions().size(), 8);
+    QVERIFY(none->isChecked());
+    second->trigger();
+    QCOMPARE(w.Options[0]->text(), QStringLiteral("F# (String #1 - Top String)"));
+    QCOMPARE(w.Options[4]->text(), QStringLiteral("C# (String #5)"));
+    QCOMPARE(f.store.values.value("Settings/capo"), QStringLiteral("2"));
+    f.midi->sent.clear();
+    QTest::mousePress(w.Options[5], Qt::LeftButton);
+    QTest::mouseRelease(w.Options[5], Qt::LeftButton);
+    QCOMPARE(f.midi->sent.front(), MidiTones::PackShortMessage(144, 66, 100));
+    const auto& targets = w.blockAnalyzer()->strumTargets();
+    QVERIFY(std::abs(targets[0] - 440.0 * std::pow(2.0, (42 - 69) / 12.0)) < 1e-9);
+    QCOMPARE(w.TuningMeter1->strumRows().names().front(), std::string("F#2"));
+    // A tuning named with flats keeps its flats up the neck.
+    for (QAction* item : w.mnuTuning->actions())
+        if (item->objectName() == QStringLiteral("mnuTuningHalfStepDown"))
+            item->trigger();
+    QCOMPARE(w.Options[0]->text(), QStringLiteral("F (String #1 - Top String)"));
+    QCOMPARE(w.Options[1]->text(), QStringLiteral("Bb (String #2)"));
+    none->trigger();
+    QCOMPARE(w.Options[1]->text(), QStringLiteral("Ab (String #2)"));
+    QCOMPARE(f.store.values.value("Settings/capo"), QStringLiteral("0"));
 }
 
 void MainWindowTest::theReferencePitchDialog_data()
