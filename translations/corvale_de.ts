@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
         <source>None</source>
         <translation>Keiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
         <source>Fret %1</source>
         <translation>Bund %1</translation>
     </message>
@@ -156,77 +156,87 @@
         <translation>Eingang übersteuert</translation>
     </message>
     <message>
+        <location filename="../src/texts/Messages.h" line="66"/>
+        <source>tune up</source>
+        <translation>höher stimmen</translation>
+    </message>
+    <message>
         <location filename="../src/texts/Messages.h" line="67"/>
+        <source>tune down</source>
+        <translation>tiefer stimmen</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 Cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>no sound server was found</source>
         <translation>es wurde kein Soundserver gefunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound system could not be started</source>
         <translation>das Audiosystem konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the sound server did not answer in time</source>
         <translation>der Soundserver hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the sound server has not answered yet</source>
         <translation>der Soundserver hat noch nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the sound server went away</source>
         <translation>der Soundserver ist verschwunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the synthesiser is not available</source>
         <translation>der Synthesizer ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="80"/>
         <source>the synthesiser could not be set up</source>
         <translation>der Synthesizer konnte nicht eingerichtet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the synthesiser could not be created</source>
         <translation>der Synthesizer konnte nicht erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>no soundfont at %1</source>
         <translation>kein Soundfont unter %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>der Soundfont %1 konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>der Soundfont spielt für %1 nichts</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 des Soundfonts klingt %2 Cent neben seinem Ton, weiter, als sich seine Stimmung korrigieren lässt</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="91"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -562,52 +572,57 @@
         <translation>Kapodaster</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="510"/>
+        <location filename="../src/ui/frmMain.ui" line="511"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="540"/>
+        <location filename="../src/ui/frmMain.ui" line="541"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="545"/>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="553"/>
+        <location filename="../src/ui/frmMain.ui" line="554"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="562"/>
+        <location filename="../src/ui/frmMain.ui" line="563"/>
         <source>Precise Reading</source>
         <translation>Präzise Anzeige</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="573"/>
+        <location filename="../src/ui/frmMain.ui" line="574"/>
         <source>Strum Mode</source>
         <translation>Alle-Saiten-Modus</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="581"/>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>Guitar Mode</source>
+        <translation>Gitarrenmodus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="590"/>
         <source>Reference Pitch...</source>
         <translation>Kammerton...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="586"/>
+        <location filename="../src/ui/frmMain.ui" line="595"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="600"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Suche nach Hilfe zu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="597"/>
+        <location filename="../src/ui/frmMain.ui" line="606"/>
         <source>&amp;About </source>
         <translation>Ü&amp;ber</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
         <source>Fret %1</source>
         <translation>Traste %1</translation>
     </message>
@@ -156,77 +156,87 @@
         <translation>Entrada saturada</translation>
     </message>
     <message>
+        <location filename="../src/texts/Messages.h" line="66"/>
+        <source>tune up</source>
+        <translation>subir</translation>
+    </message>
+    <message>
         <location filename="../src/texts/Messages.h" line="67"/>
+        <source>tune down</source>
+        <translation>bajar</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cents, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>no sound server was found</source>
         <translation>no se encontró ningún servidor de sonido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound system could not be started</source>
         <translation>no se pudo iniciar el sistema de sonido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the sound server did not answer in time</source>
         <translation>el servidor de sonido no respondió a tiempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the sound server has not answered yet</source>
         <translation>el servidor de sonido aún no ha respondido</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the sound server went away</source>
         <translation>el servidor de sonido desapareció</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the synthesiser is not available</source>
         <translation>el sintetizador no está disponible</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="80"/>
         <source>the synthesiser could not be set up</source>
         <translation>no se pudo configurar el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the synthesiser could not be created</source>
         <translation>no se pudo crear el sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>no soundfont at %1</source>
         <translation>no hay ningún soundfont en %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>no se pudo cargar el soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>no se puede contactar con el servidor de sonido (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>el soundfont no hace sonar nada para %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>el %1 del soundfont suena %2 cents fuera de su nota, más de lo que se puede corregir su afinación</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="91"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -562,52 +572,57 @@
         <translation>Cejilla</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="510"/>
+        <location filename="../src/ui/frmMain.ui" line="511"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="540"/>
+        <location filename="../src/ui/frmMain.ui" line="541"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="545"/>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
         <source>On</source>
         <translation>Encendido</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="553"/>
+        <location filename="../src/ui/frmMain.ui" line="554"/>
         <source>Off</source>
         <translation>Apagado</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="562"/>
+        <location filename="../src/ui/frmMain.ui" line="563"/>
         <source>Precise Reading</source>
         <translation>Lectura precisa</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="573"/>
+        <location filename="../src/ui/frmMain.ui" line="574"/>
         <source>Strum Mode</source>
         <translation>Modo todas las cuerdas</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="581"/>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>Guitar Mode</source>
+        <translation>Modo guitarra</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="590"/>
         <source>Reference Pitch...</source>
         <translation>Tono de referencia...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="586"/>
+        <location filename="../src/ui/frmMain.ui" line="595"/>
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="600"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="597"/>
+        <location filename="../src/ui/frmMain.ui" line="606"/>
         <source>&amp;About </source>
         <translation>&amp;Acerca de</translation>
     </message>

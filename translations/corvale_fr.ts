@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
         <source>Fret %1</source>
         <translation>Case %1</translation>
     </message>
@@ -156,77 +156,87 @@
         <translation>Entrée saturée</translation>
     </message>
     <message>
+        <location filename="../src/texts/Messages.h" line="66"/>
+        <source>tune up</source>
+        <translation>monter</translation>
+    </message>
+    <message>
         <location filename="../src/texts/Messages.h" line="67"/>
+        <source>tune down</source>
+        <translation>descendre</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cents, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>no sound server was found</source>
         <translation>aucun serveur audio n’a été trouvé</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound system could not be started</source>
         <translation>le système audio n’a pas pu démarrer</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the sound server did not answer in time</source>
         <translation>le serveur audio n’a pas répondu à temps</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the sound server has not answered yet</source>
         <translation>le serveur audio n’a pas encore répondu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the sound server went away</source>
         <translation>le serveur audio a disparu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the synthesiser is not available</source>
         <translation>le synthétiseur n’est pas disponible</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="80"/>
         <source>the synthesiser could not be set up</source>
         <translation>le synthétiseur n’a pas pu être configuré</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the synthesiser could not be created</source>
         <translation>le synthétiseur n’a pas pu être créé</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>no soundfont at %1</source>
         <translation>aucune banque de sons à %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>la banque de sons %1 n’a pas pu être chargée</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>le serveur de son est injoignable (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>la banque de sons ne joue rien pour %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>le %1 de la banque de sons sonne à %2 cents de sa note, plus loin que son accord ne peut être corrigé</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="91"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -562,52 +572,57 @@
         <translation>Capodastre</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="510"/>
+        <location filename="../src/ui/frmMain.ui" line="511"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="540"/>
+        <location filename="../src/ui/frmMain.ui" line="541"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="545"/>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
         <source>On</source>
         <translation>Marche</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="553"/>
+        <location filename="../src/ui/frmMain.ui" line="554"/>
         <source>Off</source>
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="562"/>
+        <location filename="../src/ui/frmMain.ui" line="563"/>
         <source>Precise Reading</source>
         <translation>Lecture précise</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="573"/>
+        <location filename="../src/ui/frmMain.ui" line="574"/>
         <source>Strum Mode</source>
         <translation>Mode toutes cordes</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="581"/>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>Guitar Mode</source>
+        <translation>Mode guitare</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="590"/>
         <source>Reference Pitch...</source>
         <translation>Diapason...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="586"/>
+        <location filename="../src/ui/frmMain.ui" line="595"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="600"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Rechercher dans l’aide...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="597"/>
+        <location filename="../src/ui/frmMain.ui" line="606"/>
         <source>&amp;About </source>
         <translation>À &amp;propos</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
         <source>Fret %1</source>
         <translation>Tasto %1</translation>
     </message>
@@ -156,77 +156,87 @@
         <translation>Ingresso saturo</translation>
     </message>
     <message>
+        <location filename="../src/texts/Messages.h" line="66"/>
+        <source>tune up</source>
+        <translation>alzare</translation>
+    </message>
+    <message>
         <location filename="../src/texts/Messages.h" line="67"/>
+        <source>tune down</source>
+        <translation>abbassare</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>no sound server was found</source>
         <translation>non è stato trovato alcun server audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound system could not be started</source>
         <translation>non è stato possibile avviare il sistema audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the sound server did not answer in time</source>
         <translation>il server audio non ha risposto in tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the sound server has not answered yet</source>
         <translation>il server audio non ha ancora risposto</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the sound server went away</source>
         <translation>il server audio è scomparso</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the synthesiser is not available</source>
         <translation>il sintetizzatore non è disponibile</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="80"/>
         <source>the synthesiser could not be set up</source>
         <translation>non è stato possibile configurare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the synthesiser could not be created</source>
         <translation>non è stato possibile creare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>no soundfont at %1</source>
         <translation>nessun soundfont in %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>non è stato possibile caricare il soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>il server audio non è raggiungibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>il soundfont non suona nulla per %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>il %1 del soundfont suona %2 cent fuori dalla sua nota, più di quanto la sua intonazione possa essere corretta</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="91"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -562,52 +572,57 @@
         <translation>Capotasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="510"/>
+        <location filename="../src/ui/frmMain.ui" line="511"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="540"/>
+        <location filename="../src/ui/frmMain.ui" line="541"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="545"/>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
         <source>On</source>
         <translation>Acceso</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="553"/>
+        <location filename="../src/ui/frmMain.ui" line="554"/>
         <source>Off</source>
         <translation>Spento</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="562"/>
+        <location filename="../src/ui/frmMain.ui" line="563"/>
         <source>Precise Reading</source>
         <translation>Lettura precisa</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="573"/>
+        <location filename="../src/ui/frmMain.ui" line="574"/>
         <source>Strum Mode</source>
         <translation>Modalità tutte le corde</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="581"/>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>Guitar Mode</source>
+        <translation>Modalità chitarra</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="590"/>
         <source>Reference Pitch...</source>
         <translation>Nota di riferimento...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="586"/>
+        <location filename="../src/ui/frmMain.ui" line="595"/>
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="600"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Cerca nella guida...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="597"/>
+        <location filename="../src/ui/frmMain.ui" line="606"/>
         <source>&amp;About </source>
         <translation>&amp;Informazioni</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="62"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
         <source>None</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="63"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
         <source>Fret %1</source>
         <translation>Лад %1</translation>
     </message>
@@ -156,77 +156,87 @@
         <translation>Вход перегружен</translation>
     </message>
     <message>
+        <location filename="../src/texts/Messages.h" line="66"/>
+        <source>tune up</source>
+        <translation>повысить</translation>
+    </message>
+    <message>
         <location filename="../src/texts/Messages.h" line="67"/>
+        <source>tune down</source>
+        <translation>понизить</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="70"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 центов, %3 Гц</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="73"/>
         <source>no sound server was found</source>
         <translation>звуковой сервер не найден</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="74"/>
         <source>the sound system could not be started</source>
         <translation>не удалось запустить звуковую систему</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="76"/>
         <source>the sound server did not answer in time</source>
         <translation>звуковой сервер не ответил вовремя</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="77"/>
         <source>the sound server has not answered yet</source>
         <translation>звуковой сервер ещё не ответил</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>the sound server went away</source>
         <translation>звуковой сервер пропал</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the synthesiser is not available</source>
         <translation>синтезатор недоступен</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="80"/>
         <source>the synthesiser could not be set up</source>
         <translation>не удалось настроить синтезатор</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the synthesiser could not be created</source>
         <translation>не удалось создать синтезатор</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>no soundfont at %1</source>
         <translation>нет звукового шрифта по пути %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>не удалось загрузить звуковой шрифт %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>звуковой сервер недоступен (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>звуковой шрифт ничего не воспроизводит для %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 звукового шрифта звучит на %2 цента мимо своей ноты, дальше, чем можно исправить его строй</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="91"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
@@ -562,52 +572,57 @@
         <translation>Каподастр</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="510"/>
+        <location filename="../src/ui/frmMain.ui" line="511"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="540"/>
+        <location filename="../src/ui/frmMain.ui" line="541"/>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="545"/>
+        <location filename="../src/ui/frmMain.ui" line="546"/>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="553"/>
+        <location filename="../src/ui/frmMain.ui" line="554"/>
         <source>Off</source>
         <translation>Выкл.</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="562"/>
+        <location filename="../src/ui/frmMain.ui" line="563"/>
         <source>Precise Reading</source>
         <translation>Точные показания</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="573"/>
+        <location filename="../src/ui/frmMain.ui" line="574"/>
         <source>Strum Mode</source>
         <translation>Режим всех струн</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="581"/>
+        <location filename="../src/ui/frmMain.ui" line="582"/>
+        <source>Guitar Mode</source>
+        <translation>Режим гитары</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/frmMain.ui" line="590"/>
         <source>Reference Pitch...</source>
         <translation>Эталонная высота...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="586"/>
+        <location filename="../src/ui/frmMain.ui" line="595"/>
         <source>&amp;Contents</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="591"/>
+        <location filename="../src/ui/frmMain.ui" line="600"/>
         <source>&amp;Search For Help On...</source>
         <translation>&amp;Поиск в справке...</translation>
     </message>
     <message>
-        <location filename="../src/ui/frmMain.ui" line="597"/>
+        <location filename="../src/ui/frmMain.ui" line="606"/>
         <source>&amp;About </source>
         <translation>&amp;О программе</translation>
     </message>

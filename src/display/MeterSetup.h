@@ -16,6 +16,9 @@ struct MeterSetup {
     // The tuning's six notes as MIDI numbers, lowest first.
     std::array<std::int16_t, StrumReading::kStrings> strumNotes{40, 45, 50, 55, 59, 64};
     bool strumMode = false;
+    // Guitar mode: the single reading names the nearest of the tuning's strings however far off
+    // it is (up to an octave), not the nearest note.
+    bool guitarMode = false;
 
     bool operator==(const MeterSetup&) const = default;
 };

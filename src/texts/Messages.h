@@ -62,6 +62,9 @@ inline constexpr const char* kNoReading = QT_TRANSLATE_NOOP("Messages", "No read
 inline constexpr const char* kCents = QT_TRANSLATE_NOOP("Messages", "cents");
 // The mark on the meter while the input clips; also after the description, for assistive technology.
 inline constexpr const char* kInputClips = QT_TRANSLATE_NOOP("Messages", "Input clips");
+// Guitar mode's hint which way to turn the peg, on the face and after the description.
+inline constexpr const char* kTuneUp = QT_TRANSLATE_NOOP("Messages", "tune up");
+inline constexpr const char* kTuneDown = QT_TRANSLATE_NOOP("Messages", "tune down");
 // The meter's accessible description: %1 the note ("E2"), %2 the cents ("+3.1"), %3 the hertz
 // ("82.41"). The numbers keep this form in every language, for the tools that read them.
 inline constexpr const char* kReadingDescription = QT_TRANSLATE_NOOP("Messages", "%1, %2 cents, %3 Hz");

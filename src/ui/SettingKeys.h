@@ -14,6 +14,7 @@ inline constexpr const char* kPreciseReading = "precise_reading";
 inline constexpr const char* kTuning = "tuning";
 inline constexpr const char* kStrumMode = "strum_mode";
 inline constexpr const char* kCapo = "capo";
+inline constexpr const char* kGuitarMode = "guitar_mode";
 
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
@@ -32,5 +33,6 @@ inline constexpr const char* kDefaultPreciseReading = "1";
 inline constexpr const char* kDefaultTuning = "standard";
 inline constexpr const char* kDefaultStrumMode = "0";
 inline constexpr const char* kDefaultCapo = "0";
+inline constexpr const char* kDefaultGuitarMode = "0";
 
 } // namespace corvale::keys

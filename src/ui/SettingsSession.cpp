@@ -82,6 +82,11 @@ int SettingsSession::capo()
     return number && fret >= 0 && fret <= Tuning::kHighestCapo ? fret : 0;
 }
 
+bool SettingsSession::guitarMode()
+{
+    return readText(kSectionSettings, kGuitarMode, kDefaultGuitarMode).trimmed() == QStringLiteral("1");
+}
+
 bool SettingsSession::strumMode()
 {
     return readText(kSectionSettings, kStrumMode, kDefaultStrumMode).trimmed() == QStringLiteral("1");
@@ -100,6 +105,11 @@ void SettingsSession::writePreciseReading(bool on)
 void SettingsSession::writeTuning(const Tuning& tuning)
 {
     write(kSectionSettings, kTuning, QString::fromLatin1(tuning.key));
+}
+
+void SettingsSession::writeGuitarMode(bool on)
+{
+    write(kSectionSettings, kGuitarMode, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SettingsSession::writeCapo(int fret)

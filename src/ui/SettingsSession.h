@@ -40,12 +40,14 @@ public:
     const Tuning& tuning();
     // The capo's fret, 0 (none) to 7; anything else is none.
     int capo();
+    bool guitarMode();
     // Only a stored 1 turns strum mode on.
     bool strumMode();
 
     void writePreciseReading(bool on);
     void writeTuning(const Tuning& tuning);
     void writeCapo(int fret);
+    void writeGuitarMode(bool on);
     void writeStrumMode(bool on);
     void writeReferencePitch(int hertz);
 

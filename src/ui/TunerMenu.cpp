@@ -36,6 +36,10 @@ TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings
         setStrumMode(checked);
         m_settings.writeStrumMode(checked);
     });
+    connect(form.mnuGuitarMode, &QAction::triggered, this, [this](bool checked) {
+        setGuitarMode(checked);
+        m_settings.writeGuitarMode(checked);
+    });
     connect(form.mnuReferencePitch, &QAction::triggered, this, &TunerMenu::askReferencePitch);
     connect(form.TuningMeter1, &TuningMeter::referenceDoubleClicked, this, &TunerMenu::askReferencePitch);
 
@@ -89,6 +93,13 @@ void TunerMenu::setStrumMode(bool on)
     m_form.mnuStrumMode->setChecked(on);
     m_capture.setStrumMode(on);
     m_meter.strumMode = on;
+    configureMeter();
+}
+
+void TunerMenu::setGuitarMode(bool on)
+{
+    m_form.mnuGuitarMode->setChecked(on);
+    m_meter.guitarMode = on;
     configureMeter();
 }
 

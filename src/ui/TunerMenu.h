@@ -35,6 +35,8 @@ public:
     // many semitones up.
     void setCapo(int fret);
     void setStrumMode(bool on);
+    // Guitar mode: the meter reads the nearest string of the tuning, however far off.
+    void setGuitarMode(bool on);
 
 private:
     void askReferencePitch();

@@ -199,6 +199,7 @@ void frmMain::Form_Load()
     m_tuner->setTuning(m_settings->tuning());
     m_tuner->setCapo(m_settings->capo());
     m_tuner->setStrumMode(m_settings->strumMode());
+    m_tuner->setGuitarMode(m_settings->guitarMode());
     // 13.
     if (!m_capture->fillLists())
         return;

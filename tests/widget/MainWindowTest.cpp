@@ -160,7 +160,7 @@ void MainWindowTest::menus()
              QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
                           "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading",
                           "mnuReferencePitch=&Reference Pitch...", "mnuTuning=&Tuning", "mnuCapo=&Capo",
-                          "mnuStrumMode=&Strum Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
+                          "mnuStrumMode=&Strum Mode", "mnuGuitarMode=&Guitar Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
                           "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
@@ -207,6 +207,7 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         // The tones follow the reference pitch the meter reads against.
         "read Startup/tuning_freq", "MIDI.reference(440)", "read Startup/noise_filter", "read Startup/repeat_sec",
         "read Settings/precise_reading", "read Settings/tuning", "read Settings/capo", "read Settings/strum_mode",
+        "read Settings/guitar_mode",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...
@@ -259,7 +260,7 @@ void MainWindowTest::unloadWhileMinimizedKeepsTheGeometry()
 namespace {
 
 // What of the window a stored value shows in.
-enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise, Strum, Capo };
+enum class Shown { Left, Width, Height, Reference, Noise, Repeat, Precise, Strum, Capo, Guitar };
 
 } // namespace
 
@@ -335,6 +336,12 @@ void MainWindowTest::storedValues_data()
                                      << "-1" << Shown::Capo << QVariant(40);
     QTest::newRow("capo not a number") << "Settings/capo"
                                        << "two" << Shown::Capo << QVariant(40);
+    QTest::newRow("guitar mode on") << "Settings/guitar_mode"
+                                    << "1" << Shown::Guitar << QVariant(true);
+    QTest::newRow("guitar mode off") << "Settings/guitar_mode"
+                                     << "0" << Shown::Guitar << QVariant(false);
+    QTest::newRow("guitar mode not a flag") << "Settings/guitar_mode"
+                                            << "on" << Shown::Guitar << QVariant(false);
 }
 
 void MainWindowTest::storedValues()
@@ -375,6 +382,10 @@ void MainWindowTest::storedValues()
         QCOMPARE(w.mnuStrumMode->isChecked(), expected.toBool());
         QCOMPARE(w.blockAnalyzer()->strumMode(), expected.toBool());
         QCOMPARE(w.TuningMeter1->strumMode(), expected.toBool());
+        break;
+    case Shown::Guitar:
+        QCOMPARE(w.mnuGuitarMode->isChecked(), expected.toBool());
+        QCOMPARE(w.TuningMeter1->setup().guitarMode, expected.toBool());
         break;
     case Shown::Capo: {
         QCOMPARE(int(w.MidiNote()), expected.toInt());
@@ -863,6 +874,13 @@ void MainWindowTest::aCapoMovesEveryTargetUp()
     const auto& targets = w.blockAnalyzer()->strumTargets();
     QVERIFY(std::abs(targets[0] - 440.0 * std::pow(2.0, (42 - 69) / 12.0)) < 1e-9);
     QCOMPARE(w.TuningMeter1->strumRows().names().front(), std::string("F#2"));
+    // Guitar mode reads against the strings as the capo makes them sound.
+    w.mnuGuitarMode->trigger();
+    QCOMPARE(f.store.values.value("Settings/guitar_mode"), QStringLiteral("1"));
+    w.TuningMeter1->ShowFrequency(80.0f);
+    QVERIFY2(w.TuningMeter1->accessibleDescription().startsWith(QStringLiteral("F#2, -251.")),
+             qPrintable(w.TuningMeter1->accessibleDescription()));
+    QVERIFY(w.TuningMeter1->accessibleDescription().endsWith(QStringLiteral(": tune up")));
     // A tuning named with flats keeps its flats up the neck.
     for (QAction* item : w.mnuTuning->actions())
         if (item->objectName() == QStringLiteral("mnuTuningHalfStepDown"))

@@ -12,9 +12,15 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <array>
 #include <cmath>
 
 using namespace corvale;
+
+namespace {
+using SixStrings = std::array<std::int16_t, 6>;
+} // namespace
+Q_DECLARE_METATYPE(SixStrings)
 
 class TuningMeterTest : public QObject {
     Q_OBJECT
@@ -31,6 +37,8 @@ private slots:
     void theHistoryKeepsTenSecondsOfReadings();
     void faceAndDescriptionShowTheFilteredValue();
     void namesNotesAsTheTuningDoes();
+    void guitarModeReadsTheNearestString_data();
+    void guitarModeReadsTheNearestString();
     void saysWhenTheInputClips_data();
     void saysWhenTheInputClips();
     void theFaceWritesNumbersAsTheLanguageDoes_data();
@@ -224,6 +232,51 @@ void TuningMeterTest::namesNotesAsTheTuningDoes()
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
     meter.ShowFrequency(233.08f);
     QCOMPARE(meter.accessibleDescription().left(4), QStringLiteral("Bb3,"));
+}
+
+void TuningMeterTest::guitarModeReadsTheNearestString_data()
+{
+    QTest::addColumn<SixStrings>("strings");
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<double>("needle");
+    const SixStrings standard{40, 45, 50, 55, 59, 64};
+    QTest::newRow("a slack low E") << standard << 73.0f << "E2, -209.8 cents, 73.00 Hz: tune up" << -209.84;
+    QTest::newRow("a tight low E") << standard << 90.0f << "E2, +152.6 cents, 90.00 Hz: tune down" << 152.6;
+    QTest::newRow("in tune: no hint") << standard << 82.5f << "E2, +2.0 cents, 82.50 Hz" << 2.0;
+    QTest::newRow("between two strings, the nearer")
+        << standard << 125.0f << "A2, +221.3 cents, 125.00 Hz: tune down" << 221.3;
+    QTest::newRow("the high E far too tight")
+        << standard << 440.0f << "E4, +500.0 cents, 440.00 Hz: tune down" << 500.0;
+    // More than an octave under every string: the nearest note, as without guitar mode.
+    QTest::newRow("far under every string") << standard << 30.0f << "B0, -49.4 cents, 30.00 Hz" << -49.4;
+    QTest::newRow("Drop D's low string") << SixStrings{38, 45, 50, 55, 59, 64} << 80.0f
+                                         << "D2, +148.7 cents, 80.00 Hz: tune down" << 148.7;
+}
+
+// Guitar mode names the string, not the note: a slack string reads against its own note however
+// far below it is, and says which way to turn; the needle rests at its end.
+void TuningMeterTest::guitarModeReadsTheNearestString()
+{
+    QFETCH(SixStrings, strings);
+    QFETCH(float, hz);
+    QFETCH(QString, described);
+    QFETCH(double, needle);
+    TuningMeter meter;
+    MeterSetup setup;
+    setup.guitarMode = true;
+    setup.strumNotes = strings;
+    meter.configure(setup);
+    meter.ShowFrequency(hz);
+    QCOMPARE(meter.accessibleDescription(), described);
+    QVERIFY(std::abs(meter.readingView().needleCents() - needle) < 0.06);
+    QCOMPARE(meter.readingView().turnHint().isEmpty(), !described.contains(QStringLiteral(": tune")));
+    // Off again, the same frequency reads as the nearest note.
+    setup.guitarMode = false;
+    meter.configure(setup);
+    meter.ShowFrequency(hz);
+    QVERIFY(meter.readingView().turnHint().isEmpty());
+    QVERIFY(std::abs(meter.readingView().lastReading()->cents) <= 50.0);
 }
 
 void TuningMeterTest::saysWhenTheInputClips_data()

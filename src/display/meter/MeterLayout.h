@@ -29,6 +29,8 @@ inline constexpr QRectF kUnitLabel(kFaceWidth - 68, 4, 60, 14);
 // between the top line's ends), between them over a strum's rows.
 inline constexpr QRectF kReadingClipMark(8, 17, 74, 12);
 inline constexpr QRectF kStrumClipMark(84, 4, 121, 14);
+// Guitar mode's hint which way to turn, under the unit.
+inline constexpr QRectF kTurnHint(kFaceWidth - 108, 17, 100, 12);
 
 // The scale: -50 to +50 cents, 50 degrees either side of upright about the pivot.
 inline constexpr double kScaleCents = 50.0;

@@ -69,9 +69,47 @@ void ReadingView::setSpelling(NoteSpelling spelling)
     m_history->setSpelling(spelling);
     if (m_reading) {
         m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
-        m_description = Describe(*m_reading);
+        m_description = describeShown();
         update();
     }
+}
+
+void ReadingView::setGuitarMode(bool on, const std::array<std::int16_t, 6>& strings)
+{
+    m_guitarMode = on;
+    m_strings = strings;
+}
+
+QString ReadingView::describeShown() const
+{
+    const QString reading = Describe(*m_reading);
+    return m_turnHint.isEmpty() ? reading : reading + QStringLiteral(": ") + m_turnHint;
+}
+
+TuningReading ReadingView::readingFor(float frequencyHz, bool& onString) const
+{
+    onString = false;
+    if (m_guitarMode) {
+        // The string nearest in pitch, up to an octave away: a slack string brought up from far
+        // below still reads against its own note.
+        std::optional<std::size_t> nearest;
+        double nearestCents = 0.0;
+        for (std::size_t k = 0; k < m_strings.size(); ++k) {
+            const double stringHz = m_referenceHz * std::exp2((m_strings[k] - 69) / 12.0);
+            const double cents = 1200.0 * std::log2(frequencyHz / stringHz);
+            if (std::abs(cents) <= 1200.0 && (!nearest || std::abs(cents) < std::abs(nearestCents))) {
+                nearest = k;
+                nearestCents = cents;
+            }
+        }
+        if (nearest) {
+            TuningReading reading = ReadingOfNote(m_strings[*nearest], nearestCents, m_referenceHz, m_spelling);
+            reading.frequencyHz = frequencyHz;
+            onString = true;
+            return reading;
+        }
+    }
+    return ReadingFor(frequencyHz, m_referenceHz, m_spelling);
 }
 
 void ReadingView::setFocusShown(bool shown)
@@ -122,7 +160,8 @@ QString ReadingView::faceHertz() const
 void ReadingView::showFrequency(float frequencyHz)
 {
     m_handedHz = frequencyHz;
-    const TuningReading raw = ReadingFor(frequencyHz, m_referenceHz, m_spelling);
+    bool onString = false;
+    const TuningReading raw = readingFor(frequencyHz, onString);
     const bool newNote = !m_reading || m_reading->midiNote != raw.midiNote;
     const QString before = m_description;
     const double needleBefore = m_needleCents;
@@ -136,7 +175,10 @@ void ReadingView::showFrequency(float frequencyHz)
     m_dimmed = false;
     m_strobe->setShown(true);
     m_hold.start();
-    m_description = Describe(*m_reading);
+    m_turnHint.clear();
+    if (onString && std::abs(m_targetCents) > kInTuneCents)
+        m_turnHint = translated(m_targetCents < 0.0 ? messages::kTuneUp : messages::kTuneDown);
+    m_description = describeShown();
     const bool animate = std::abs(m_needleCents - m_targetCents) >= kSnapCents || strobeMoving();
     if (!animate)
         m_needleCents = m_targetCents;
@@ -359,6 +401,14 @@ void ReadingView::paintEvent(QPaintEvent*)
         p.setPen(ink);
         p.drawText(kCentsLabel, Qt::AlignCenter, faceCents());
         p.drawText(kHertzLabel, Qt::AlignRight | Qt::AlignVCenter, faceHertz());
+        if (!m_turnHint.isEmpty()) {
+            QFont hint = font();
+            hint.setPixelSize(kSmallPixels);
+            hint.setBold(true);
+            p.setFont(hint);
+            p.setPen(active ? kOff : ink);
+            p.drawText(kTurnHint, Qt::AlignRight | Qt::AlignVCenter, m_turnHint);
+        }
     } else {
         p.setFont(medium);
         p.setPen(ink);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace corvale {
@@ -34,6 +36,10 @@ public:
 
     void setReference(double referenceHz);
     void setSpelling(NoteSpelling spelling);
+    // Guitar mode on, against the tuning's six notes (lowest first), or off.
+    void setGuitarMode(bool on, const std::array<std::int16_t, 6>& strings);
+    // Guitar mode's hint, "tune up" or "tune down" in the user's language; empty in tune or off.
+    QString turnHint() const { return m_turnHint; }
     // The keyboard's focus ring, drawn while the meter has the keyboard.
     void setFocusShown(bool shown);
     // The mark that the input clips.
@@ -80,7 +86,16 @@ private:
     int frameIntervalMs(bool needleMoves) const;
     void setFrameInterval(int milliseconds);
 
+    // The reading of a frequency: the nearest note, or in guitar mode the nearest string.
+    // `onString`: the reading is against one of guitar mode's strings.
+    TuningReading readingFor(float frequencyHz, bool& onString) const;
+    // The description of the reading shown, with guitar mode's hint.
+    QString describeShown() const;
+
     double m_referenceHz = 440.0;
+    bool m_guitarMode = false;
+    std::array<std::int16_t, 6> m_strings{};
+    QString m_turnHint;
     NoteSpelling m_spelling = NoteSpelling::Sharps;
     bool m_focusShown = false;
     bool m_clipping = false;
