@@ -6,23 +6,29 @@
 #include "Tuning.h"
 #include "WavBlockSource.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace corvale {
 
 namespace {
 
 constexpr const char* kUsage = "usage: corvale-analyze [--noise-level L] [--block-samples B] [--reading] FILE.wav\n"
-                               "       corvale-analyze --strum [--tuning KEY] [--reference HZ] [--noise-level L]\n"
-                               "                       [--block-samples B] FILE.wav";
+                               "       corvale-analyze --strum [--tuning KEY|NOTES] [--cents C,C,C,C,C,C] [--capo N]\n"
+                               "                       [--reference HZ] [--noise-level L] [--block-samples B] FILE.wav";
 constexpr std::int32_t kMaxBlockSamples = 1 << 24;
 
 class NullMeter : public FrequencySink {
@@ -61,7 +67,12 @@ constexpr const char* kHelp =
     "each string's cents against its note, lowest string first, empty where the string is not\n"
     "heard (the header names the notes):\n"
     "  --tuning KEY       the tuning, as the settings store it: standard (the default), drop_d,\n"
-    "                     half_step_down, full_step_down, dadgad, open_g, open_d, open_e\n"
+    "                     half_step_down, full_step_down, dadgad, open_g, open_d, open_e, drop_c,\n"
+    "                     drop_b, c_standard, b_standard, open_c, open_a\n"
+    "  --tuning NOTES     or six notes from A1 to E5, lowest string first: D2,A2,D3,G3,A3,D4\n"
+    "  --cents C,...      each string's offset from its note, -50 to +50 cents (a sweetened\n"
+    "                     tuning): 0,0,0,0,-1.5,2\n"
+    "  --capo N           a capo at fret N, 0 (none) to 7: every string N semitones up\n"
     "  --reference HZ     the pitch of A4, 220 to 880 (default 440)\n"
     "  --help             this text\n"
     "\n"
@@ -81,6 +92,19 @@ int usageError(std::ostream& err, const std::string& problem)
 {
     err << "corvale-analyze: " << problem << '\n' << kUsage << '\n';
     return 2;
+}
+
+// "a,b,c" as its parts.
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, ','))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == ',')
+        parts.emplace_back();
+    return parts;
 }
 
 const Tuning* tuningNamed(const std::string& key)
@@ -120,6 +144,11 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
     double referenceHz = 440.0;
     bool tuningGiven = false;
     bool referenceGiven = false;
+    std::optional<Tuning> ownTuning;
+    std::array<double, StrumReading::kStrings> offsets{};
+    bool centsGiven = false;
+    int capo = 0;
+    bool capoGiven = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -151,11 +180,51 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
             tuning = tuningNamed(args[++i]);
             tuningGiven = true;
             if (!tuning) {
-                std::string keys;
-                for (const Tuning& known : Tuning::all())
-                    keys += std::string(keys.empty() ? "" : ", ") + known.key;
-                return usageError(err, "--tuning takes one of " + keys + ", not '" + args[i] + "'");
+                const std::vector<std::string> notes = splitAtCommas(args[i]);
+                if (notes.size() == StrumReading::kStrings) {
+                    std::array<std::string_view, StrumReading::kStrings> names;
+                    std::copy(notes.begin(), notes.end(), names.begin());
+                    ownTuning = Tuning::fromNoteNames(names);
+                }
+                if (!ownTuning) {
+                    std::string keys;
+                    for (const Tuning& known : Tuning::all())
+                        keys += std::string(keys.empty() ? "" : ", ") + known.key;
+                    return usageError(err,
+                                      "--tuning takes one of " + keys
+                                          + ", or six notes from A1 to E5 such as D2,A2,D3,G3,A3,D4, not '" + args[i]
+                                          + "'");
+                }
+                tuning = &*ownTuning;
             }
+        } else if (arg == "--cents") {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + " needs a value");
+            const std::vector<std::string> parts = splitAtCommas(args[++i]);
+            bool good = parts.size() == offsets.size();
+            for (std::size_t k = 0; good && k < parts.size(); ++k) {
+                // "+2" as a player writes a sharp offset.
+                const std::string& part = parts[k];
+                const auto value = parseWhole<double>(!part.empty() && part[0] == '+' ? part.substr(1) : part);
+                good = value && *value >= -50.0 && *value <= 50.0;
+                if (good)
+                    offsets[k] = *value;
+            }
+            if (!good)
+                return usageError(err,
+                                  "--cents takes six offsets from -50 to +50 cents such as 0,0,0,0,-1.5,2, not '"
+                                      + args[i] + "'");
+            centsGiven = true;
+        } else if (arg == "--capo") {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + " needs a value");
+            const auto value = parseWhole<std::int64_t>(args[++i]);
+            if (!value || *value < 0 || *value > Tuning::kHighestCapo)
+                return usageError(err,
+                                  "--capo takes a fret from 0 to " + std::to_string(Tuning::kHighestCapo) + ", not '"
+                                      + args[i] + "'");
+            capo = static_cast<int>(*value);
+            capoGiven = true;
         } else if (arg == "--reference") {
             if (i + 1 >= args.size())
                 return usageError(err, arg + " needs a value");
@@ -180,10 +249,13 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
         return usageError(err, "no file given");
     if (strum && withReading)
         return usageError(err, "--reading and --strum cannot be combined");
-    if (!strum && (tuningGiven || referenceGiven))
-        return usageError(err,
-                          std::string(tuningGiven ? "--tuning" : "--reference")
-                              + " names the strings' targets, which only --strum reads against");
+    if (!strum && (tuningGiven || referenceGiven || centsGiven || capoGiven)) {
+        const char* option = tuningGiven ? "--tuning"
+            : referenceGiven             ? "--reference"
+            : centsGiven                 ? "--cents"
+                                         : "--capo";
+        return usageError(err, std::string(option) + " names the strings' targets, which only --strum reads against");
+    }
 
     WavBlockSource source;
     if (!source.open(*path)) {
@@ -197,13 +269,14 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
 
     if (strum) {
         analyzer.setStrumMode(true);
+        const Tuning sounding = tuning->withCapo(capo);
         std::array<double, StrumReading::kStrings> targets{};
         for (std::size_t k = 0; k < targets.size(); ++k)
-            targets[k] = tuning->noteHz(k, referenceHz);
+            targets[k] = sounding.noteHz(k, referenceHz) * std::exp2(offsets[k] / 1200.0);
         analyzer.setStrumTargets(targets);
         out << "block";
         for (const std::string& name :
-             StrumStringNames(tuning->notes, tuning->flats ? NoteSpelling::Flats : NoteSpelling::Sharps))
+             StrumStringNames(sounding.notes, sounding.flats ? NoteSpelling::Flats : NoteSpelling::Sharps))
             out << ',' << name;
         out << '\n';
         while (source.readBlock(static_cast<std::int32_t>(blockSamples))) {

@@ -4,6 +4,7 @@
 #include "Placeholders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace corvale {
@@ -43,6 +44,10 @@ const std::array<Tuning, 14> kTunings = {{
     {"open_a", QT_TRANSLATE_NOOP("Tuning", "Open A"), {40, 45, 52, 57, 61, 64}, {"E", "A", "E", "A", "C#", "E"}},
 }};
 
+// The twelve notes' names, from C, as a tuning spells them.
+constexpr std::array<const char*, 12> kSharpNames{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> kFlatNames{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+
 } // namespace
 
 Tuning Tuning::withCapo(int fret) const
@@ -50,17 +55,60 @@ Tuning Tuning::withCapo(int fret) const
     Tuning sounding = *this;
     if (fret <= 0)
         return sounding;
-    static constexpr std::array<const char*, 12> kSharps{"C",  "C#", "D",  "D#", "E",  "F",
-                                                         "F#", "G",  "G#", "A",  "A#", "B"};
-    static constexpr std::array<const char*, 12> kFlats{"C",  "Db", "D",  "Eb", "E",  "F",
-                                                        "Gb", "G",  "Ab", "A",  "Bb", "B"};
     const int frets = std::min(fret, kHighestCapo);
     for (std::size_t string = 0; string < notes.size(); ++string) {
         sounding.notes[string] = static_cast<std::int16_t>(notes[string] + frets);
         const auto pitchClass = static_cast<std::size_t>(sounding.notes[string] % 12);
-        sounding.names[string] = flats ? kFlats[pitchClass] : kSharps[pitchClass];
+        sounding.names[string] = flats ? kFlatNames[pitchClass] : kSharpNames[pitchClass];
     }
     return sounding;
+}
+
+namespace {
+
+// "D2", "F#3", "Bb2" as a MIDI note (scientific pitch: C4 is 60); nothing for anything else.
+std::optional<int> midiNoteNamed(std::string_view name, bool& flat)
+{
+    constexpr std::string_view kLetters = "CDEFGAB";
+    constexpr std::array<int, 7> kSemitones{0, 2, 4, 5, 7, 9, 11};
+    if (name.size() < 2)
+        return std::nullopt;
+    const std::size_t letter = kLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+    if (letter == std::string_view::npos)
+        return std::nullopt;
+    int semitone = kSemitones[letter];
+    std::size_t at = 1;
+    flat = false;
+    if (name[at] == '#' || name[at] == 'b') {
+        flat = name[at] == 'b';
+        semitone += flat ? -1 : 1;
+        ++at;
+    }
+    if (at + 1 != name.size() || name[at] < '0' || name[at] > '9')
+        return std::nullopt;
+    return 12 * (name[at] - '0' + 1) + semitone;
+}
+
+} // namespace
+
+std::optional<Tuning> Tuning::fromNoteNames(const std::array<std::string_view, 6>& names)
+{
+    Tuning tuning{"custom", "Custom", {}, {}, false};
+    std::array<int, 6> notes{};
+    for (std::size_t string = 0; string < names.size(); ++string) {
+        bool flat = false;
+        const std::optional<int> note = midiNoteNamed(names[string], flat);
+        if (!note || *note < kLowestNote || *note > kHighestNote)
+            return std::nullopt;
+        notes[string] = *note;
+        tuning.flats = tuning.flats || flat;
+    }
+    for (std::size_t string = 0; string < names.size(); ++string) {
+        tuning.notes[string] = static_cast<std::int16_t>(notes[string]);
+        const auto pitchClass = static_cast<std::size_t>(notes[string] % 12);
+        tuning.names[string] = tuning.flats ? kFlatNames[pitchClass] : kSharpNames[pitchClass];
+    }
+    return tuning;
 }
 
 double Tuning::noteHz(std::size_t string, double referenceHz) const

@@ -36,6 +36,13 @@ struct Tuning {
     // At fret 0 it is the tuning itself, names and all.
     Tuning withCapo(int fret) const;
 
+    // The lowest and highest note a string of a tuning of one's own may have: A1 and E5.
+    static constexpr std::int16_t kLowestNote = 33;
+    static constexpr std::int16_t kHighestNote = 76;
+    // A tuning of six notes given by name ("D2", "F#3", "Bb2"): keyed "custom", named with flats
+    // where any name has one; nothing where a name cannot be read or lies outside A1 to E5.
+    static std::optional<Tuning> fromNoteNames(const std::array<std::string_view, 6>& names);
+
     static const std::array<Tuning, 14>& all();
     static const Tuning& standard() { return all().front(); }
     // The tuning stored under `key`; Standard for anything else.

@@ -218,6 +218,37 @@ TEST_F(AnalyzeCommandTest, StrumRowsHoldEveryStringsCents)
     }
 }
 
+// A tuning of one's own given by its notes, sweetened and with a capo: the header names the notes
+// sounded, and each string reads against its note plus its offset.
+TEST_F(AnalyzeCommandTest, StrumRowsFollowNotesOffsetsAndCapo)
+{
+    // DADGAD with a capo at fret 2 sounds E2 B2 E3 A3 B3 E4; its fifth string sweetened 1.5 flat.
+    const std::array<int, 6> sounded{40, 47, 52, 57, 59, 64};
+    const std::array<double, 6> offsets{0.0, 0.0, 0.0, 0.0, -1.5, 2.0};
+    testing::StrumPlay play;
+    for (std::size_t k = 0; k < 6; ++k)
+        play.notesHz[k] = testing::equalTemperedHz(sounded[k]);
+    play.cents = {3.0, -4.0, 0.0, 6.0, -1.5, 2.0};
+    play.seconds = 1.5;
+    const testing::Strum strum = testing::seededStrum(5, play);
+    const std::string path = writeSound("dadgad.wav", strum.samples, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(run({"--strum", "--tuning", "D2,A2,D3,G3,A3,D4", "--cents", "0,0,0,0,-1.5,+2", "--capo", "2", path}), 0)
+        << err.str();
+    const auto lines = outputLines();
+    EXPECT_EQ(lines[0], "block,E2,B2,E3,A3,B3,E4");
+    std::vector<std::string> cells;
+    std::istringstream last(lines.back());
+    for (std::string cell; std::getline(last, cell, ',');)
+        cells.push_back(cell);
+    cells.resize(7);
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (cells[k + 1].empty())
+            continue; // a string hidden under another's harmonics
+        EXPECT_NEAR(std::stod(cells[k + 1]), *play.cents[k] - offsets[k], 0.5) << lines.back();
+    }
+    EXPECT_FALSE(cells[1].empty() || cells[2].empty() || cells[3].empty()) << lines.back();
+}
+
 struct DamagedCase {
     const char* name;
     int status;
@@ -280,21 +311,34 @@ TEST_P(BadCommandLines, PrintTheUsageAndExitStatus2)
     EXPECT_NE(err.str().find("usage: corvale-analyze"), std::string::npos) << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, BadCommandLines,
-                         ::testing::Values(BadOptions{"NoFile", {}}, BadOptions{"TwoFiles", {"a.wav", "b.wav"}},
-                                           BadOptions{"UnknownOption", {"--loud", "a.wav"}},
-                                           BadOptions{"MissingValue", {"a.wav", "--noise-level"}},
-                                           BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
-                                           BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
-                                           BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
-                                           BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}},
-                                           BadOptions{"UnknownTuning", {"--strum", "--tuning", "nashville", "a.wav"}},
-                                           BadOptions{"ReferenceTooLow", {"--strum", "--reference", "100", "a.wav"}},
-                                           BadOptions{"ReferenceNotANumber", {"--strum", "--reference", "A", "a.wav"}},
-                                           BadOptions{"StrumWithReading", {"--strum", "--reading", "a.wav"}},
-                                           BadOptions{"TuningWithoutStrum", {"--tuning", "drop_d", "a.wav"}},
-                                           BadOptions{"ReferenceWithoutStrum", {"--reference", "432", "a.wav"}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadCommandLines,
+    ::testing::Values(BadOptions{"NoFile", {}}, BadOptions{"TwoFiles", {"a.wav", "b.wav"}},
+                      BadOptions{"UnknownOption", {"--loud", "a.wav"}},
+                      BadOptions{"MissingValue", {"a.wav", "--noise-level"}},
+                      BadOptions{"NoiseLevelNotANumber", {"--noise-level", "loud", "a.wav"}},
+                      BadOptions{"NoiseLevelTooLarge", {"--noise-level", "32768", "a.wav"}},
+                      BadOptions{"BlockSizeZero", {"--block-samples", "0", "a.wav"}},
+                      BadOptions{"BlockSizeFraction", {"--block-samples", "44.1", "a.wav"}},
+                      BadOptions{"UnknownTuning", {"--strum", "--tuning", "nashville", "a.wav"}},
+                      BadOptions{"ReferenceTooLow", {"--strum", "--reference", "100", "a.wav"}},
+                      BadOptions{"ReferenceNotANumber", {"--strum", "--reference", "A", "a.wav"}},
+                      BadOptions{"StrumWithReading", {"--strum", "--reading", "a.wav"}},
+                      BadOptions{"TuningWithoutStrum", {"--tuning", "drop_d", "a.wav"}},
+                      BadOptions{"ReferenceWithoutStrum", {"--reference", "432", "a.wav"}},
+                      BadOptions{"FiveNotes", {"--strum", "--tuning", "D2,A2,D3,G3,A3", "a.wav"}},
+                      BadOptions{"ANoteBelowA1", {"--strum", "--tuning", "G1,A2,D3,G3,A3,D4", "a.wav"}},
+                      BadOptions{"ANoteAboveE5", {"--strum", "--tuning", "D2,A2,D3,G3,A3,F5", "a.wav"}},
+                      BadOptions{"NotANote", {"--strum", "--tuning", "D2,A2,H3,G3,A3,D4", "a.wav"}},
+                      BadOptions{"FiveOffsets", {"--strum", "--cents", "0,0,0,0,1", "a.wav"}},
+                      BadOptions{"AnOffsetTooLarge", {"--strum", "--cents", "0,0,0,0,0,50.5", "a.wav"}},
+                      BadOptions{"AnOffsetNotANumber", {"--strum", "--cents", "0,0,x,0,0,0", "a.wav"}},
+                      BadOptions{"AnEmptyOffset", {"--strum", "--cents", "0,0,0,0,0,", "a.wav"}},
+                      BadOptions{"CapoPastTheLastFret", {"--strum", "--capo", "8", "a.wav"}},
+                      BadOptions{"CapoNotANumber", {"--strum", "--capo", "two", "a.wav"}},
+                      BadOptions{"CentsWithoutStrum", {"--cents", "0,0,0,0,0,0", "a.wav"}},
+                      BadOptions{"CapoWithoutStrum", {"--capo", "2", "a.wav"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corvale

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace corvale {
 namespace {
@@ -181,6 +183,55 @@ INSTANTIATE_TEST_SUITE_P(
         CapoCase{
             "PastTheLastFretStaysThere", "standard", 12, {47, 52, 57, 62, 66, 71}, {"B", "E", "A", "D", "F#", "B"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct NamesCase {
+    const char* name;
+    std::array<std::string_view, 6> names;
+    std::optional<std::array<std::int16_t, 6>> notes;
+    bool flats = false;
+};
+void PrintTo(const NamesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NoteNames : public ::testing::TestWithParam<NamesCase> {};
+
+// Six notes by name, from A1 to E5: a tuning of one's own, spelled as it was written.
+TEST_P(NoteNames, MakeATuningOrNothing)
+{
+    const NamesCase& c = GetParam();
+    const std::optional<Tuning> tuning = Tuning::fromNoteNames(c.names);
+    ASSERT_EQ(tuning.has_value(), c.notes.has_value());
+    if (!tuning)
+        return;
+    EXPECT_EQ(tuning->notes, *c.notes);
+    EXPECT_EQ(tuning->flats, c.flats);
+    EXPECT_STREQ(tuning->key, "custom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NoteNames,
+                         ::testing::Values(NamesCase{"DADGAD",
+                                                     {"D2", "A2", "D3", "G3", "A3", "D4"},
+                                                     std::array<std::int16_t, 6>{38, 45, 50, 55, 57, 62}},
+                                           NamesCase{"SharpsAndFlats",
+                                                     {"Bb1", "F2", "Bb2", "Eb3", "G3", "C4"},
+                                                     std::array<std::int16_t, 6>{34, 41, 46, 51, 55, 60},
+                                                     true},
+                                           NamesCase{"TheLowestAndHighest",
+                                                     {"A1", "E2", "A2", "D3", "F#3", "E5"},
+                                                     std::array<std::int16_t, 6>{33, 40, 45, 50, 54, 76}},
+                                           NamesCase{"LowerCaseLetters",
+                                                     {"e2", "a2", "d3", "g3", "b3", "e4"},
+                                                     std::array<std::int16_t, 6>{40, 45, 50, 55, 59, 64}},
+                                           NamesCase{"UnderA1", {"G#1", "A2", "D3", "G3", "A3", "D4"}, std::nullopt},
+                                           NamesCase{"OverE5", {"D2", "A2", "D3", "G3", "A3", "F5"}, std::nullopt},
+                                           NamesCase{"NoOctave", {"D", "A2", "D3", "G3", "A3", "D4"}, std::nullopt},
+                                           NamesCase{"NotALetter", {"D2", "H2", "D3", "G3", "A3", "D4"}, std::nullopt},
+                                           NamesCase{
+                                               "TwoAccidentals", {"D2", "A##2", "D3", "G3", "A3", "D4"}, std::nullopt},
+                                           NamesCase{"Empty", {"", "A2", "D3", "G3", "A3", "D4"}, std::nullopt}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Tuning, StandardIsTheDesignedOne)
 {

@@ -156,12 +156,13 @@ void MainWindowTest::menus()
             QCOMPARE(item->shortcut().isEmpty(), item != w.mnuHelpContents && item != w.mnuFileExit);
         }
     }
-    QCOMPARE(captions,
-             QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
-                          "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading",
-                          "mnuReferencePitch=&Reference Pitch...", "mnuTuning=&Tuning", "mnuCapo=&Capo",
-                          "mnuStrumMode=&Strum Mode", "mnuGuitarMode=&Guitar Mode", "mnuHelp=&Help", "mnuHelpContents=&Contents",
-                          "mnuHelpSearchForHelpOn=&Search For Help On...", "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
+    QCOMPARE(
+        captions,
+        QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
+                     "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading", "mnuReferencePitch=&Reference Pitch...",
+                     "mnuTuning=&Tuning", "mnuCapo=&Capo", "mnuStrumMode=&Strum Mode", "mnuGuitarMode=&Guitar Mode",
+                     "mnuHelp=&Help", "mnuHelpContents=&Contents", "mnuHelpSearchForHelpOn=&Search For Help On...",
+                     "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
     QCOMPARE(w.sbStatusBar->height(), 18);
 }
