@@ -65,6 +65,7 @@ TEST_F(BlockAnalyzerTest, ClippingIsToldOnceAtEachChange)
     for (int i = 0; i < 12; ++i)
         source.push(testing::sine(110.0));
     std::vector<bool> marks;
+    marks.reserve(15);
     for (int i = 0; i < 15; ++i)
         marks.push_back(analyzer.REC_EndArrayRecord().clipping);
     EXPECT_EQ(meter.clippings, (std::vector<bool>{true, false}));
