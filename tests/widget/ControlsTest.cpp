@@ -570,7 +570,7 @@ void ControlsTest::aboutBox()
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("About Corvale"));
             QCOMPARE(about->lblTitle->text(), QStringLiteral("Corvale"));
-            QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.1.0"));
+            QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.2.0"));
             QCOMPARE(about->size(), QSize(391, 168));
             QCOMPARE(about->cmdOK->geometry(), QRect(283, 136, 98, 23));
             QVERIFY(about->cmdOK->isDefault());
