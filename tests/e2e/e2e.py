@@ -290,13 +290,13 @@ def drop_d_plays_d2_on_string_1():
     try:
         frame = run.frame()
         # Tuner > Tuning > Drop D, with the keyboard as a user may: Alt+T opens the Tuner menu, Up
-        # wraps to its last item (Strum Mode), Up again is Capo, once more Tuning, Right opens it
+        # wraps to its last item (Strum Mode), then Guitar Mode, Capo and Tuning; Right opens it
         # at Standard, Down is Drop D.
         click(find(frame, "radio button", "E (String #1 - Top String)"))
         time.sleep(0.3)
         xdotool("key", "alt+t")
         time.sleep(0.3)
-        for key in ("Up", "Up", "Up", "Right", "Down", "Return"):
+        for key in ("Up", "Up", "Up", "Up", "Right", "Down", "Return"):
             xdotool("key", key)
             time.sleep(0.2)
         button = wait_for(lambda: find(frame, "radio button", "D (String #1 - Top String)"), 5, "the Drop D caption")

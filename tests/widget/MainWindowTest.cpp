@@ -160,7 +160,7 @@ void MainWindowTest::menus()
         captions,
         QStringList({"mnuFile=&File", "mnuFileExit=E&xit", "mnuTuner=&Tuner", "mnuOn=&On", "mnuOff=O&ff",
                      "mnuTunerBar0=-", "mnuPreciseReading=&Precise Reading", "mnuReferencePitch=&Reference Pitch...",
-                     "mnuTuning=&Tuning", "mnuCapo=&Capo", "mnuStrumMode=&Strum Mode", "mnuGuitarMode=&Guitar Mode",
+                     "mnuTuning=&Tuning", "mnuCapo=&Capo", "mnuGuitarMode=&Guitar Mode", "mnuStrumMode=&Strum Mode",
                      "mnuHelp=&Help", "mnuHelpContents=&Contents", "mnuHelpSearchForHelpOn=&Search For Help On...",
                      "mnuHelpBar0=-", "mnuHelpAbout=&About "}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvale"));
