@@ -24,11 +24,12 @@ TEST_P(Clipping, IsARailHeldForRunsOfSamples)
     EXPECT_EQ(BlockClips(GetParam().block), GetParam().clips);
 }
 
+// A quiet A2 with `runs` stretches of `length` samples on a rail, 600 samples apart (at most six).
 std::vector<std::int16_t> withRuns(std::size_t runs, std::size_t length, std::int16_t rail)
 {
     std::vector<std::int16_t> block = testing::sine(110.0, 8000.0);
     for (std::size_t r = 0; r < runs; ++r)
-        std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(500 + 1000 * r), length, rail);
+        std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(300 + 600 * r), length, rail);
     return block;
 }
 
