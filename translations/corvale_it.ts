@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
         <source>Fret %1</source>
         <translation>Tasto %1</translation>
     </message>
@@ -166,77 +166,92 @@
         <translation>abbassare</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>Listening: play one note and let it ring...</source>
+        <translation>In ascolto: suonate una nota e lasciatela risuonare...</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>No steady note was heard: the reference pitch is unchanged.</source>
+        <translation>Nessuna nota stabile udita: la nota di riferimento resta invariata.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
+        <translation>La nota udita segna 0 cent con La4 = %1 Hz.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>no sound server was found</source>
         <translation>non è stato trovato alcun server audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the sound system could not be started</source>
         <translation>non è stato possibile avviare il sistema audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the sound server did not answer in time</source>
         <translation>il server audio non ha risposto in tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the sound server has not answered yet</source>
         <translation>il server audio non ha ancora risposto</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="83"/>
         <source>the sound server went away</source>
         <translation>il server audio è scomparso</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the synthesiser is not available</source>
         <translation>il sintetizzatore non è disponibile</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the synthesiser could not be set up</source>
         <translation>non è stato possibile configurare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the synthesiser could not be created</source>
         <translation>non è stato possibile creare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>no soundfont at %1</source>
         <translation>nessun soundfont in %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>non è stato possibile caricare il soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>il server audio non è raggiungibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>il soundfont non suona nulla per %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="95"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>il %1 del soundfont suona %2 cent fuori dalla sua nota, più di quanto la sua intonazione possa essere corretta</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -324,72 +339,72 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Half Step Down</source>
         <translation>Mezzo tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="22"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Full Step Down</source>
         <translation>Un tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="26"/>
+        <location filename="../src/tones/Tuning.cpp" line="27"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <location filename="../src/tones/Tuning.cpp" line="32"/>
         <source>Drop C</source>
         <translation>Drop C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop B</source>
         <translation>Drop B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="34"/>
+        <location filename="../src/tones/Tuning.cpp" line="35"/>
         <source>C Standard</source>
         <translation>Standard in C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <location filename="../src/tones/Tuning.cpp" line="40"/>
         <source>B Standard</source>
         <translation>Standard in B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="42"/>
+        <location filename="../src/tones/Tuning.cpp" line="43"/>
         <source>Open C</source>
         <translation>Open C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open A</source>
         <translation>Open A</translation>
     </message>
@@ -650,9 +665,19 @@
         <translation> Hz</translation>
     </message>
     <message>
-        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="49"/>
         <source>&amp;Reset to 440</source>
         <translation>&amp;Ripristina a 440</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="56"/>
+        <source>&amp;Listen</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
+        <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
+        <translation>Suonate una nota per due secondi: La4 viene impostato perché segni 0 cent</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="67"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="68"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
         <source>Fret %1</source>
         <translation>%1フレット</translation>
     </message>
@@ -166,77 +166,92 @@
         <translation>下げる</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="70"/>
+        <location filename="../src/texts/Messages.h" line="69"/>
+        <source>Listening: play one note and let it ring...</source>
+        <translation>聴いています：音をひとつ弾いて鳴らしたままにしてください...</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="71"/>
+        <source>No steady note was heard: the reference pitch is unchanged.</source>
+        <translation>安定した音が聞こえませんでした。基準ピッチは変わりません。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
+        <translation>聞こえた音は A4 = %1 Hz で 0 セントです。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="75"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1、%2 セント、%3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="73"/>
+        <location filename="../src/texts/Messages.h" line="78"/>
         <source>no sound server was found</source>
         <translation>サウンドサーバーが見つかりません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="74"/>
+        <location filename="../src/texts/Messages.h" line="79"/>
         <source>the sound system could not be started</source>
         <translation>サウンドシステムを開始できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="76"/>
+        <location filename="../src/texts/Messages.h" line="81"/>
         <source>the sound server did not answer in time</source>
         <translation>サウンドサーバーが時間内に応答しませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="77"/>
+        <location filename="../src/texts/Messages.h" line="82"/>
         <source>the sound server has not answered yet</source>
         <translation>サウンドサーバーはまだ応答していません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="83"/>
         <source>the sound server went away</source>
         <translation>サウンドサーバーがなくなりました</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="84"/>
         <source>the synthesiser is not available</source>
         <translation>シンセサイザーを使えません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="80"/>
+        <location filename="../src/texts/Messages.h" line="85"/>
         <source>the synthesiser could not be set up</source>
         <translation>シンセサイザーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>the synthesiser could not be created</source>
         <translation>シンセサイザーを作成できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>no soundfont at %1</source>
         <translation>%1 にサウンドフォントがありません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>サウンドフォント %1 を読み込めませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="87"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>サウンドサーバーに接続できません (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="94"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>サウンドフォントは %1 で何も鳴らしません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="95"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>サウンドフォントの %1 は本来の音から %2 セントずれており、補正できる範囲を超えています</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -324,72 +339,72 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="14"/>
+        <location filename="../src/tones/Tuning.cpp" line="15"/>
         <source>Standard</source>
         <translation>レギュラー</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Drop D</source>
         <translation>ドロップD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="17"/>
+        <location filename="../src/tones/Tuning.cpp" line="18"/>
         <source>Half Step Down</source>
         <translation>半音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="22"/>
+        <location filename="../src/tones/Tuning.cpp" line="23"/>
         <source>Full Step Down</source>
         <translation>全音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="26"/>
+        <location filename="../src/tones/Tuning.cpp" line="27"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>Open G</source>
         <translation>オープンG</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open D</source>
         <translation>オープンD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open E</source>
         <translation>オープンE</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="31"/>
+        <location filename="../src/tones/Tuning.cpp" line="32"/>
         <source>Drop C</source>
         <translation>ドロップC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop B</source>
         <translation>ドロップB</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="34"/>
+        <location filename="../src/tones/Tuning.cpp" line="35"/>
         <source>C Standard</source>
         <translation>Cスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="39"/>
+        <location filename="../src/tones/Tuning.cpp" line="40"/>
         <source>B Standard</source>
         <translation>Bスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="42"/>
+        <location filename="../src/tones/Tuning.cpp" line="43"/>
         <source>Open C</source>
         <translation>オープンC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open A</source>
         <translation>オープンA</translation>
     </message>
@@ -650,9 +665,19 @@
         <translation> Hz</translation>
     </message>
     <message>
-        <location filename="../src/ui/ReferencePitchDialog.ui" line="43"/>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="49"/>
         <source>&amp;Reset to 440</source>
         <translation>440 に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="56"/>
+        <source>&amp;Listen</source>
+        <translation>聴く(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
+        <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
+        <translation>音をひとつ2秒間弾くと、その音が0セントになるようにA4を設定します</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,12 @@ void nameNote(TuningReading& reading, NoteSpelling spelling)
 
 double EffectiveReference(std::int16_t referenceHz)
 {
-    if (referenceHz < 220 || referenceHz > 880)
+    return EffectiveReference(static_cast<double>(referenceHz));
+}
+
+double EffectiveReference(double referenceHz)
+{
+    if (!(referenceHz >= 220.0 && referenceHz <= 880.0))
         return 440.0;
     return referenceHz;
 }

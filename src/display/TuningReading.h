@@ -23,6 +23,7 @@ struct TuningReading {
 // A reference pitch the meter can work with: anything outside 220 to 880 Hz (an octave either
 // side of concert pitch), 0 and negative values included, falls back to 440 Hz.
 double EffectiveReference(std::int16_t referenceHz);
+double EffectiveReference(double referenceHz);
 
 // frequencyHz must be greater than 0.
 TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spelling = NoteSpelling::Sharps);

@@ -65,6 +65,12 @@ inline constexpr const char* kInputClips = QT_TRANSLATE_NOOP("Messages", "Input 
 // Guitar mode's hint which way to turn the peg, on the face and after the description.
 inline constexpr const char* kTuneUp = QT_TRANSLATE_NOOP("Messages", "tune up");
 inline constexpr const char* kTuneDown = QT_TRANSLATE_NOOP("Messages", "tune down");
+// The reference pitch dialog's Listen: while it listens, and what it found (%1 the new A4 in hertz).
+inline constexpr const char* kListening = QT_TRANSLATE_NOOP("Messages", "Listening: play one note and let it ring...");
+inline constexpr const char* kNoSteadyNote = QT_TRANSLATE_NOOP(
+    "Messages", "No steady note was heard: the reference pitch is unchanged.");
+inline constexpr const char* kReferenceHeard = QT_TRANSLATE_NOOP("Messages",
+                                                                 "The note heard reads 0 cents at A4 = %1 Hz.");
 // The meter's accessible description: %1 the note ("E2"), %2 the cents ("+3.1"), %3 the hertz
 // ("82.41"). The numbers keep this form in every language, for the tools that read them.
 inline constexpr const char* kReadingDescription = QT_TRANSLATE_NOOP("Messages", "%1, %2 cents, %3 Hz");

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+
 namespace corvale {
 
 using namespace keys;
@@ -50,9 +52,13 @@ void SettingsSession::restoreGeometry(QWidget& window)
     window.move(WindowPlacement::ReachablePlace(QRect(window.pos(), window.frameGeometry().size()), areas));
 }
 
-std::int16_t SettingsSession::referencePitch()
+double SettingsSession::referencePitch()
 {
-    return readInt16(kSectionStartup, kTuningFreq, kDefaultTuningFreq);
+    bool number = false;
+    const double hertz = readText(kSectionStartup, kTuningFreq, kDefaultTuningFreq).trimmed().toDouble(&number);
+    if (!number || !std::isfinite(hertz))
+        return QString::fromLatin1(kDefaultTuningFreq).toDouble();
+    return std::round(hertz * 10.0) / 10.0;
 }
 
 std::int16_t SettingsSession::noiseFilter()
@@ -117,9 +123,12 @@ void SettingsSession::writeCapo(int fret)
     write(kSectionSettings, kCapo, QString::number(fret));
 }
 
-void SettingsSession::writeReferencePitch(int hertz)
+void SettingsSession::writeReferencePitch(double hertz)
 {
-    write(kSectionStartup, kTuningFreq, QString::number(hertz));
+    const double tenths = std::round(hertz * 10.0);
+    write(kSectionStartup, kTuningFreq,
+          std::fmod(tenths, 10.0) == 0.0 ? QString::number(static_cast<int>(tenths / 10.0))
+                                         : QString::number(tenths / 10.0, 'f', 1));
 }
 
 void SettingsSession::saveStartup(std::int16_t noiseLevel, const QString& repeatSeconds)

@@ -31,7 +31,8 @@ public:
     // from which its title bar cannot be grabbed is moved back onto a screen.
     void restoreGeometry(QWidget& window);
 
-    std::int16_t referencePitch();
+    // A4 in hertz to a tenth, as stored; the meter takes 220 to 880 of it.
+    double referencePitch();
     std::int16_t noiseFilter();
     QString repeatSeconds();
     // Anything but a stored 0 keeps the precise reading on.
@@ -49,7 +50,8 @@ public:
     void writeCapo(int fret);
     void writeGuitarMode(bool on);
     void writeStrumMode(bool on);
-    void writeReferencePitch(int hertz);
+    // Whole hertz as before ("440"), a tenth with a point where there is one ("442.5").
+    void writeReferencePitch(double hertz);
 
     // The unload's writes: the noise filter and the repeat period first, the place and size
     // later (not of a minimized window), then the flush.

@@ -14,6 +14,8 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace corvale {
 
 TunerMenu::TunerMenu(Ui_frmMain& form, QWidget& owner, SettingsSession& settings, CapturePanel& capture,
@@ -103,7 +105,7 @@ void TunerMenu::setGuitarMode(bool on)
     configureMeter();
 }
 
-void TunerMenu::setReferencePitch(std::int16_t hertz)
+void TunerMenu::setReferencePitch(double hertz)
 {
     m_meter.referenceHz = EffectiveReference(hertz);
     m_tones.SetReferencePitch(m_meter.referenceHz);
@@ -146,12 +148,17 @@ void TunerMenu::configureMeter()
 
 void TunerMenu::askReferencePitch()
 {
-    const int current = static_cast<int>(m_meter.referenceHz);
+    const double current = m_meter.referenceHz;
     ReferencePitchDialog dialog(current, &m_owner);
-    if (dialog.exec() != QDialog::Accepted || dialog.referenceHz() == current)
+    // Listen hears what the meter is handed while the dialog is open.
+    const QMetaObject::Connection heard = connect(m_form.TuningMeter1, &TuningMeter::frequencyShown, &dialog,
+                                                  &ReferencePitchDialog::heard);
+    const int result = dialog.exec();
+    disconnect(heard);
+    if (result != QDialog::Accepted || std::abs(dialog.referenceHz() - current) < 0.05)
         return;
     // Written only when the user changed it here; otherwise the key is left as it was.
-    setReferencePitch(static_cast<std::int16_t>(dialog.referenceHz()));
+    setReferencePitch(dialog.referenceHz());
     m_settings.writeReferencePitch(dialog.referenceHz());
 }
 

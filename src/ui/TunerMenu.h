@@ -29,7 +29,7 @@ public:
 
     void setPreciseReading(bool on);
     // The meter's reference pitch, and the tones' with it.
-    void setReferencePitch(std::int16_t hertz);
+    void setReferencePitch(double hertz);
     void setTuning(const Tuning& tuning);
     // A capo at `fret` (0: none): the strings, their tones and the strum's targets sound that
     // many semitones up.

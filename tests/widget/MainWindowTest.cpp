@@ -296,6 +296,12 @@ void MainWindowTest::storedValues_data()
                                          << "40000" << Shown::Reference << QVariant(440.0);
     QTest::newRow("reference absurd") << "Startup/tuning_freq"
                                       << "0" << Shown::Reference << QVariant(440.0);
+    QTest::newRow("reference to a tenth") << "Startup/tuning_freq"
+                                          << "442.5" << Shown::Reference << QVariant(442.5);
+    QTest::newRow("reference to a hundredth") << "Startup/tuning_freq"
+                                              << "442.46" << Shown::Reference << QVariant(442.5);
+    QTest::newRow("reference with a comma") << "Startup/tuning_freq"
+                                            << "442,5" << Shown::Reference << QVariant(440.0);
     QTest::newRow("noise 2000") << "Startup/noise_filter"
                                 << "2000" << Shown::Noise << QVariant(2000);
     QTest::newRow("noise half to even") << "Startup/noise_filter"
@@ -896,20 +902,51 @@ void MainWindowTest::aCapoMovesEveryTargetUp()
 void MainWindowTest::theReferencePitchDialog_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("shows"); // the meter's reference afterwards
+    QTest::addColumn<double>("shows"); // the meter's reference afterwards
     QTest::addColumn<QString>("stored"); // tuning_freq afterwards, "" for not written
-    QTest::newRow("changed and accepted") << "432 ok" << 432 << "432";
-    QTest::newRow("changed and cancelled") << "432 cancel" << 440 << "";
-    QTest::newRow("accepted unchanged") << "ok" << 440 << "";
-    QTest::newRow("below the range") << "100 ok" << 220 << "220";
-    QTest::newRow("above the range") << "2000 ok" << 880 << "880";
-    QTest::newRow("reset to 440") << "432 reset ok" << 440 << "";
+    QTest::newRow("changed and accepted") << "432 ok" << 432.0 << "432";
+    QTest::newRow("a tenth of a hertz") << "442.5 ok" << 442.5 << "442.5";
+    QTest::newRow("a hundredth is a tenth") << "442.46 ok" << 442.5 << "442.5";
+    QTest::newRow("changed and cancelled") << "432 cancel" << 440.0 << "";
+    QTest::newRow("accepted unchanged") << "ok" << 440.0 << "";
+    QTest::newRow("below the range") << "100 ok" << 220.0 << "220";
+    QTest::newRow("above the range") << "2000 ok" << 880.0 << "880";
+    QTest::newRow("reset to 440") << "432 reset ok" << 440.0 << "";
+    // Listen: two seconds of what the meter is handed.
+    QTest::newRow("listen to a steady A") << "listen:442.5 ok" << 442.5 << "442.5";
+    QTest::newRow("listen to the low E") << "listen:82.6 ok" << 441.0 << "441";
+    QTest::newRow("listen to nothing") << "listen:0 ok" << 440.0 << "";
 }
+
+namespace {
+
+// Listen, with the meter handed `hz` every block for the two seconds (nothing for 0); the label
+// then says what was found.
+void listen(ReferencePitchDialog& dialog, float hz)
+{
+    auto* meter = dialog.parentWidget()->findChild<TuningMeter*>("TuningMeter1");
+    dialog.cmdListen->click();
+    QVERIFY(dialog.isListening());
+    QVERIFY(!dialog.cmdListen->isEnabled());
+    while (dialog.isListening()) {
+        if (hz > 0.0f)
+            meter->ShowFrequency(hz);
+        QTest::qWait(100);
+    }
+    QVERIFY(dialog.cmdListen->isEnabled());
+    const bool found = hz > 0.0f;
+    QCOMPARE(dialog.lblListen->text(),
+             found ? QStringLiteral("The note heard reads 0 cents at A4 = %1 Hz.")
+                         .arg(QLocale().toString(dialog.referenceHz(), 'f', 1))
+                   : QStringLiteral("No steady note was heard: the reference pitch is unchanged."));
+}
+
+} // namespace
 
 void MainWindowTest::theReferencePitchDialog()
 {
     QFETCH(QString, action);
-    QFETCH(int, shows);
+    QFETCH(double, shows);
     QFETCH(QString, stored);
     MainWindowFixture f;
     frmMain& w = f.load();
@@ -930,14 +967,16 @@ void MainWindowTest::theReferencePitchDialog()
                 dialog->reject();
             else if (step == "reset")
                 dialog->findChild<QPushButton*>("cmdReset")->click();
+            else if (step.startsWith("listen:"))
+                listen(*dialog, step.mid(7).toFloat());
             else
-                dialog->spinReference->setValue(step.toInt());
+                dialog->spinReference->setValue(step.toDouble());
         }
     });
     w.mnuReferencePitch->trigger();
     QVERIFY(seen);
-    QCOMPARE(w.TuningMeter1->referenceHz(), double(shows));
-    QCOMPARE(f.midi->referenceHz, double(shows));
+    QCOMPARE(w.TuningMeter1->referenceHz(), shows);
+    QCOMPARE(f.midi->referenceHz, shows);
     QCOMPARE(f.store.values.value("Startup/tuning_freq"), stored);
 }
 

@@ -1,5 +1,6 @@
 #include "EventCounter.h"
 #include "HistoryStrip.h"
+#include "MeterFace.h"
 #include "MeterLayout.h"
 #include "ReadingView.h"
 #include "StrobeBand.h"
@@ -101,6 +102,13 @@ void TuningMeterTest::anAbsurdReferenceFallsBackTo440()
     meter.TuningFreq(432);
     meter.ShowFrequency(432.0f);
     QCOMPARE(meter.accessibleDescription(), QStringLiteral("A4, 0.0 cents, 432.00 Hz"));
+    // A tenth of a hertz, from the settings: the face shows it where there is one.
+    MeterSetup tenth;
+    tenth.referenceHz = 442.5;
+    meter.configure(tenth);
+    QCOMPARE(meter.referenceHz(), 442.5);
+    QCOMPARE(meter::ReferenceText(442.5), QStringLiteral("A4 = 442.5 Hz"));
+    QCOMPARE(meter::ReferenceText(440.0), QStringLiteral("A4 = 440 Hz"));
 }
 
 void TuningMeterTest::idleRunsNoTimer()

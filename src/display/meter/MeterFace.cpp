@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <cmath>
 
 namespace corvale::meter {
 
@@ -30,7 +31,9 @@ QString Describe(const TuningReading& reading)
 
 QString ReferenceText(double referenceHz)
 {
-    return QStringLiteral("A4 = %1 Hz").arg(referenceHz, 0, 'f', 0);
+    // A tenth of a hertz shows where the pitch has one ("A4 = 442.5 Hz").
+    const bool whole = std::abs(referenceHz - std::round(referenceHz)) < 0.05;
+    return QStringLiteral("A4 = %1 Hz").arg(referenceHz, 0, 'f', whole ? 0 : 1);
 }
 
 void PaintOutline(QPainter& p)

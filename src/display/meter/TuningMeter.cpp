@@ -94,6 +94,7 @@ void TuningMeter::ShowFrequency(float frequencyHz)
         return;
     m_reading->showFrequency(frequencyHz);
     describe();
+    emit frequencyShown(frequencyHz);
 }
 
 void TuningMeter::ShowStrum(const StrumReading& reading)

@@ -52,6 +52,8 @@ public:
 signals:
     // A double click on the reference pitch ("A4 = 440 Hz") in the face's top left corner.
     void referenceDoubleClicked();
+    // Each frequency the single reading was handed, as it was handed.
+    void frequencyShown(float frequencyHz);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
