@@ -50,6 +50,7 @@ std::vector<float> withAttack()
 std::vector<float> wandering()
 {
     std::vector<float> heard;
+    heard.reserve(20);
     for (int i = 0; i < 20; ++i)
         heard.push_back(static_cast<float>(centsAbove(440.0, -5.0 + 0.5 * i)));
     return heard;
