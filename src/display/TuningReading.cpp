@@ -17,11 +17,16 @@ constexpr std::array<const char*, 12> kFlatNames = {"C", "Db", "D", "Eb", "E", "
 void nameNote(TuningReading& reading, NoteSpelling spelling)
 {
     const int pitchClass = ((reading.midiNote % 12) + 12) % 12;
-    reading.noteName = (spelling == NoteSpelling::Flats ? kFlatNames
-                                                        : kSharpNames)[static_cast<std::size_t>(pitchClass)];
+    reading.noteName = PitchClassName(reading.midiNote, spelling);
     reading.octave = (reading.midiNote - pitchClass) / 12 - 1;
 }
 } // namespace
+
+const char* PitchClassName(int midiNote, NoteSpelling spelling)
+{
+    const auto pitchClass = static_cast<std::size_t>(((midiNote % 12) + 12) % 12);
+    return (spelling == NoteSpelling::Flats ? kFlatNames : kSharpNames)[pitchClass];
+}
 
 double EffectiveReference(std::int16_t referenceHz)
 {

@@ -32,6 +32,9 @@ TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spe
 TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz,
                             NoteSpelling spelling = NoteSpelling::Sharps);
 
+// The name of a note without its octave: "C#" with sharps, "Db" with flats.
+const char* PitchClassName(int midiNote, NoteSpelling spelling);
+
 // "E4, -9.2 cents, 327.88 Hz": the reading as one line of text, for assistive technology.
 std::string DescribeReading(const TuningReading& reading);
 // The same from the description's pattern in another language: %1 the note, %2 the cents, %3 the hertz.

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "Placeholders.h"
+#include "TuningReading.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,9 +45,10 @@ const std::array<Tuning, 14> kTunings = {{
     {"open_a", QT_TRANSLATE_NOOP("Tuning", "Open A"), {40, 45, 52, 57, 61, 64}, {"E", "A", "E", "A", "C#", "E"}},
 }};
 
-// The twelve notes' names, from C, as a tuning spells them.
-constexpr std::array<const char*, 12> kSharpNames{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-constexpr std::array<const char*, 12> kFlatNames{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+NoteSpelling spellingOf(bool flats)
+{
+    return flats ? NoteSpelling::Flats : NoteSpelling::Sharps;
+}
 
 } // namespace
 
@@ -58,8 +60,7 @@ Tuning Tuning::withCapo(int fret) const
     const int frets = std::min(fret, kHighestCapo);
     for (std::size_t string = 0; string < notes.size(); ++string) {
         sounding.notes[string] = static_cast<std::int16_t>(notes[string] + frets);
-        const auto pitchClass = static_cast<std::size_t>(sounding.notes[string] % 12);
-        sounding.names[string] = flats ? kFlatNames[pitchClass] : kSharpNames[pitchClass];
+        sounding.names[string] = PitchClassName(sounding.notes[string], spellingOf(flats));
     }
     return sounding;
 }
@@ -105,8 +106,7 @@ std::optional<Tuning> Tuning::fromNoteNames(const std::array<std::string_view, 6
     }
     for (std::size_t string = 0; string < names.size(); ++string) {
         tuning.notes[string] = static_cast<std::int16_t>(notes[string]);
-        const auto pitchClass = static_cast<std::size_t>(notes[string] % 12);
-        tuning.names[string] = tuning.flats ? kFlatNames[pitchClass] : kSharpNames[pitchClass];
+        tuning.names[string] = PitchClassName(notes[string], spellingOf(tuning.flats));
     }
     return tuning;
 }

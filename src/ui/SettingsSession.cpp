@@ -54,11 +54,7 @@ void SettingsSession::restoreGeometry(QWidget& window)
 
 double SettingsSession::referencePitch()
 {
-    bool number = false;
-    const double hertz = readText(kSectionStartup, kTuningFreq, kDefaultTuningFreq).trimmed().toDouble(&number);
-    if (!number || !std::isfinite(hertz))
-        return QString::fromLatin1(kDefaultTuningFreq).toDouble();
-    return std::round(hertz * 10.0) / 10.0;
+    return std::round(readSingle(kSectionStartup, kTuningFreq, kDefaultTuningFreq) * 10.0) / 10.0;
 }
 
 std::int16_t SettingsSession::noiseFilter()
@@ -83,9 +79,8 @@ const Tuning& SettingsSession::tuning()
 
 int SettingsSession::capo()
 {
-    bool number = false;
-    const int fret = readText(kSectionSettings, kCapo, kDefaultCapo).trimmed().toInt(&number);
-    return number && fret >= 0 && fret <= Tuning::kHighestCapo ? fret : 0;
+    const int fret = readInt16(kSectionSettings, kCapo, kDefaultCapo);
+    return fret >= 0 && fret <= Tuning::kHighestCapo ? fret : 0;
 }
 
 bool SettingsSession::guitarMode()
@@ -125,10 +120,7 @@ void SettingsSession::writeCapo(int fret)
 
 void SettingsSession::writeReferencePitch(double hertz)
 {
-    const double tenths = std::round(hertz * 10.0);
-    write(kSectionStartup, kTuningFreq,
-          std::fmod(tenths, 10.0) == 0.0 ? QString::number(static_cast<int>(tenths / 10.0))
-                                         : QString::number(tenths / 10.0, 'f', 1));
+    write(kSectionStartup, kTuningFreq, SingleToText(static_cast<float>(std::round(hertz * 10.0) / 10.0)));
 }
 
 void SettingsSession::saveStartup(std::int16_t noiseLevel, const QString& repeatSeconds)

@@ -109,7 +109,7 @@ void TunerMenu::setReferencePitch(double hertz)
 {
     m_meter.referenceHz = EffectiveReference(hertz);
     m_tones.SetReferencePitch(m_meter.referenceHz);
-    followTuning();
+    followReference();
 }
 
 void TunerMenu::setTuning(const Tuning& tuning)
@@ -133,11 +133,16 @@ void TunerMenu::followTuning()
     m_sounding = m_tuning->withCapo(m_capo);
     m_strings.setTuning(m_sounding);
     m_meter.spelling = m_sounding.flats ? NoteSpelling::Flats : NoteSpelling::Sharps;
+    m_meter.strumNotes = m_sounding.notes;
+    followReference();
+}
+
+void TunerMenu::followReference()
+{
     std::array<double, 6> hz{};
     for (std::size_t string = 0; string < hz.size(); ++string)
         hz[string] = m_sounding.noteHz(string, m_meter.referenceHz);
     m_capture.setStrumTargets(hz);
-    m_meter.strumNotes = m_sounding.notes;
     configureMeter();
 }
 
@@ -151,11 +156,8 @@ void TunerMenu::askReferencePitch()
     const double current = m_meter.referenceHz;
     ReferencePitchDialog dialog(current, &m_owner);
     // Listen hears what the meter is handed while the dialog is open.
-    const QMetaObject::Connection heard = connect(m_form.TuningMeter1, &TuningMeter::frequencyShown, &dialog,
-                                                  &ReferencePitchDialog::heard);
-    const int result = dialog.exec();
-    disconnect(heard);
-    if (result != QDialog::Accepted || std::abs(dialog.referenceHz() - current) < 0.05)
+    connect(m_form.TuningMeter1, &TuningMeter::frequencyShown, &dialog, &ReferencePitchDialog::heard);
+    if (dialog.exec() != QDialog::Accepted || std::abs(dialog.referenceHz() - current) < 0.05)
         return;
     // Written only when the user changed it here; otherwise the key is left as it was.
     setReferencePitch(dialog.referenceHz());

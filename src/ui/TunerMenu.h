@@ -40,9 +40,10 @@ public:
 
 private:
     void askReferencePitch();
-    // The buttons, the tones, the meter's spelling and the strum's six notes follow the tuning,
-    // the capo and the reference pitch.
+    // The buttons, the meter's spelling and strings follow the tuning and the capo; the strum's
+    // targets follow them and the reference pitch.
     void followTuning();
+    void followReference();
     void configureMeter();
 
     Ui_frmMain& m_form;

@@ -19,7 +19,7 @@ class StrumRows;
 // needle, a strobe and a history strip; in strum mode a strum's rows (StrumRows) show each string
 // of the tuning. The meter hands every frequency and every strum to the view that shows it, and
 // keeps the accessible description of that view. It is told how to read in one piece
-// (MeterSetup); the spec's TuningFreq sets the reference pitch alone.
+// (MeterSetup); TuningFreq, the control's older way in, sets the reference pitch alone.
 //
 // All of it lives on the user-interface thread.
 class TuningMeter : public QWidget, public TuningMeterControl, public StrumSink {
