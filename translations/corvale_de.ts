@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="74"/>
         <source>None</source>
         <translation>Keiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="75"/>
         <source>Fret %1</source>
         <translation>Bund %1</translation>
     </message>
@@ -156,102 +156,142 @@
         <translation>Eingang übersteuert</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="66"/>
+        <location filename="../src/texts/Messages.h" line="67"/>
+        <source>These tunings of your own cannot be read and are left out of the Tuning menu: %1. They stay in the settings file as they are.</source>
+        <translation>Diese eigenen Stimmungen können nicht gelesen werden und fehlen im Menü Stimmung: %1. Sie bleiben unverändert in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The tuning in use was deleted; Standard is chosen instead.</source>
+        <translation>Die verwendete Stimmung wurde gelöscht; stattdessen ist Standard gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="76"/>
+        <source>New Tuning</source>
+        <translation>Neue Stimmung</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="77"/>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>A tuning needs a name.</source>
+        <translation>Eine Stimmung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="79"/>
+        <source>A tuning&apos;s name can have at most %1 characters.</source>
+        <translation>Der Name einer Stimmung darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="81"/>
+        <source>The name &quot;%1&quot; is taken: each tuning needs a name of its own.</source>
+        <translation>Der Name „%1“ ist vergeben: Jede Stimmung braucht einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="83"/>
+        <source>String #%1: the note must lie between A1 and E5.</source>
+        <translation>Saite %1: Der Ton muss zwischen A1 und E5 liegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>tune up</source>
         <translation>höher stimmen</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="67"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>tune down</source>
         <translation>tiefer stimmen</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Listening: play one note and let it ring...</source>
         <translation>Hört zu: einen Ton spielen und klingen lassen ...</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>No steady note was heard: the reference pitch is unchanged.</source>
         <translation>Kein gleichmäßiger Ton zu hören: der Kammerton bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
         <translation>Der gehörte Ton zeigt 0 Cent bei A4 = %1 Hz.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="96"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 Cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>no sound server was found</source>
         <translation>es wurde kein Soundserver gefunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="100"/>
         <source>the sound system could not be started</source>
         <translation>das Audiosystem konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="102"/>
         <source>the sound server did not answer in time</source>
         <translation>der Soundserver hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="103"/>
         <source>the sound server has not answered yet</source>
         <translation>der Soundserver hat noch nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="83"/>
+        <location filename="../src/texts/Messages.h" line="104"/>
         <source>the sound server went away</source>
         <translation>der Soundserver ist verschwunden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="105"/>
         <source>the synthesiser is not available</source>
         <translation>der Synthesizer ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="106"/>
         <source>the synthesiser could not be set up</source>
         <translation>der Synthesizer konnte nicht eingerichtet werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="107"/>
         <source>the synthesiser could not be created</source>
         <translation>der Synthesizer konnte nicht erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="110"/>
         <source>no soundfont at %1</source>
         <translation>kein Soundfont unter %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="111"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>der Soundfont %1 konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="92"/>
+        <location filename="../src/texts/Messages.h" line="113"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>der Soundserver ist nicht erreichbar (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="115"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>der Soundfont spielt für %1 nichts</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="95"/>
+        <location filename="../src/texts/Messages.h" line="116"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>%1 des Soundfonts klingt %2 Cent neben seinem Ton, weiter, als sich seine Stimmung korrigieren lässt</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="99"/>
+        <location filename="../src/texts/Messages.h" line="120"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -322,12 +362,12 @@
         <translation>Corvale konnte seine Einstellungsdatei „%1“ nicht vollständig lesen: %2. Die lesbaren Einstellungen werden verwendet; die Datei, wie sie war, liegt in „%3“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="390"/>
         <source>a folder of that name is in the way</source>
         <translation>ein Ordner dieses Namens ist im Weg</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="401"/>
         <source>the file could not be written whole</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
@@ -339,74 +379,79 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="18"/>
+        <location filename="../src/tones/Tuning.cpp" line="19"/>
         <source>Half Step Down</source>
         <translation>Halbton tiefer</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="23"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Full Step Down</source>
         <translation>Ganzton tiefer</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop C</source>
         <translation>Drop C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>Drop B</source>
         <translation>Drop B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="35"/>
+        <location filename="../src/tones/Tuning.cpp" line="36"/>
         <source>C Standard</source>
         <translation>C-Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="40"/>
+        <location filename="../src/tones/Tuning.cpp" line="41"/>
         <source>B Standard</source>
         <translation>B-Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open C</source>
         <translation>Open C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="44"/>
+        <location filename="../src/tones/Tuning.cpp" line="45"/>
         <source>Open A</source>
         <translation>Open A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="66"/>
+        <source>Edit Tunings...</source>
+        <translation>Stimmungen bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -678,6 +723,94 @@
         <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
         <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
         <translation>Zwei Sekunden lang einen Ton spielen: A4 wird so gesetzt, dass er 0 Cent zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>frmTunings</name>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="6"/>
+        <source>Edit Tunings</source>
+        <translation>Stimmungen bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="16"/>
+        <source>&amp;Your tunings:</source>
+        <translation>&amp;Eigene Stimmungen:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="26"/>
+        <source>Your tunings</source>
+        <translation>Eigene Stimmungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="35"/>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="38"/>
+        <source>A new tuning, a copy of the one in use</source>
+        <translation>Eine neue Stimmung, eine Kopie der verwendeten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="48"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="58"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="76"/>
+        <source>N&amp;ame:</source>
+        <translation>Na&amp;me:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="97"/>
+        <source>String</source>
+        <translation>Saite</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="104"/>
+        <source>Note</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="111"/>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="118"/>
+        <source>Offset (cents)</source>
+        <translation>Abweichung (Cent)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="343"/>
+        <source>Name the notes with &amp;flats</source>
+        <translation>Töne mit &amp;b benennen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="40"/>
+        <source>String #&amp;%1:</source>
+        <translation>Saite &amp;%1:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="41"/>
+        <source>String #%1 note</source>
+        <translation>Saite %1, Ton</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="43"/>
+        <source>String #%1 octave</source>
+        <translation>Saite %1, Oktave</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="45"/>
+        <source>String #%1 offset in cents</source>
+        <translation>Saite %1, Abweichung in Cent</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="74"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="75"/>
         <source>Fret %1</source>
         <translation>Tasto %1</translation>
     </message>
@@ -156,102 +156,142 @@
         <translation>Ingresso saturo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="66"/>
+        <location filename="../src/texts/Messages.h" line="67"/>
+        <source>These tunings of your own cannot be read and are left out of the Tuning menu: %1. They stay in the settings file as they are.</source>
+        <translation>Queste accordature personali non si possono leggere e mancano dal menu Accordatura: %1. Restano invariate nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The tuning in use was deleted; Standard is chosen instead.</source>
+        <translation>L’accordatura in uso è stata eliminata; al suo posto è scelta Standard.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="76"/>
+        <source>New Tuning</source>
+        <translation>Nuova accordatura</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="77"/>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>A tuning needs a name.</source>
+        <translation>Un’accordatura ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="79"/>
+        <source>A tuning&apos;s name can have at most %1 characters.</source>
+        <translation>Il nome di un’accordatura può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="81"/>
+        <source>The name &quot;%1&quot; is taken: each tuning needs a name of its own.</source>
+        <translation>Il nome «%1» è già usato: ogni accordatura ha bisogno di un nome proprio.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="83"/>
+        <source>String #%1: the note must lie between A1 and E5.</source>
+        <translation>Corda %1: la nota deve essere tra A1 ed E5.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>tune up</source>
         <translation>alzare</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="67"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>tune down</source>
         <translation>abbassare</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Listening: play one note and let it ring...</source>
         <translation>In ascolto: suonate una nota e lasciatela risuonare...</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>No steady note was heard: the reference pitch is unchanged.</source>
         <translation>Nessuna nota stabile udita: la nota di riferimento resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
         <translation>La nota udita segna 0 cent con La4 = %1 Hz.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="96"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cent, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>no sound server was found</source>
         <translation>non è stato trovato alcun server audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="100"/>
         <source>the sound system could not be started</source>
         <translation>non è stato possibile avviare il sistema audio</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="102"/>
         <source>the sound server did not answer in time</source>
         <translation>il server audio non ha risposto in tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="103"/>
         <source>the sound server has not answered yet</source>
         <translation>il server audio non ha ancora risposto</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="83"/>
+        <location filename="../src/texts/Messages.h" line="104"/>
         <source>the sound server went away</source>
         <translation>il server audio è scomparso</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="105"/>
         <source>the synthesiser is not available</source>
         <translation>il sintetizzatore non è disponibile</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="106"/>
         <source>the synthesiser could not be set up</source>
         <translation>non è stato possibile configurare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="107"/>
         <source>the synthesiser could not be created</source>
         <translation>non è stato possibile creare il sintetizzatore</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="110"/>
         <source>no soundfont at %1</source>
         <translation>nessun soundfont in %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="111"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>non è stato possibile caricare il soundfont %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="92"/>
+        <location filename="../src/texts/Messages.h" line="113"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>il server audio non è raggiungibile (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="115"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>il soundfont non suona nulla per %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="95"/>
+        <location filename="../src/texts/Messages.h" line="116"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>il %1 del soundfont suona %2 cent fuori dalla sua nota, più di quanto la sua intonazione possa essere corretta</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="99"/>
+        <location filename="../src/texts/Messages.h" line="120"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -322,12 +362,12 @@
         <translation>Corvale non ha potuto leggere tutto il suo file di impostazioni «%1»: %2. Si usano le impostazioni che ha potuto leggere; il file com’era è conservato in «%3».</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="390"/>
         <source>a folder of that name is in the way</source>
         <translation>c’è una cartella con quel nome al suo posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="401"/>
         <source>the file could not be written whole</source>
         <translation>il file non è stato scritto per intero</translation>
     </message>
@@ -339,74 +379,79 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="18"/>
+        <location filename="../src/tones/Tuning.cpp" line="19"/>
         <source>Half Step Down</source>
         <translation>Mezzo tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="23"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Full Step Down</source>
         <translation>Un tono sotto</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop C</source>
         <translation>Drop C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>Drop B</source>
         <translation>Drop B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="35"/>
+        <location filename="../src/tones/Tuning.cpp" line="36"/>
         <source>C Standard</source>
         <translation>Standard in C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="40"/>
+        <location filename="../src/tones/Tuning.cpp" line="41"/>
         <source>B Standard</source>
         <translation>Standard in B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open C</source>
         <translation>Open C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="44"/>
+        <location filename="../src/tones/Tuning.cpp" line="45"/>
         <source>Open A</source>
         <translation>Open A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="66"/>
+        <source>Edit Tunings...</source>
+        <translation>Modifica accordature...</translation>
     </message>
 </context>
 <context>
@@ -678,6 +723,94 @@
         <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
         <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
         <translation>Suonate una nota per due secondi: La4 viene impostato perché segni 0 cent</translation>
+    </message>
+</context>
+<context>
+    <name>frmTunings</name>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="6"/>
+        <source>Edit Tunings</source>
+        <translation>Modifica accordature</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="16"/>
+        <source>&amp;Your tunings:</source>
+        <translation>&amp;Le tue accordature:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="26"/>
+        <source>Your tunings</source>
+        <translation>Le tue accordature</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="35"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="38"/>
+        <source>A new tuning, a copy of the one in use</source>
+        <translation>Una nuova accordatura, copia di quella in uso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="48"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="58"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="76"/>
+        <source>N&amp;ame:</source>
+        <translation>N&amp;ome:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="97"/>
+        <source>String</source>
+        <translation>Corda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="104"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="111"/>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="118"/>
+        <source>Offset (cents)</source>
+        <translation>Scostamento (cent)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="343"/>
+        <source>Name the notes with &amp;flats</source>
+        <translation>Chiamare le note con i &amp;bemolle</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="40"/>
+        <source>String #&amp;%1:</source>
+        <translation>Corda &amp;%1:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="41"/>
+        <source>String #%1 note</source>
+        <translation>Corda %1, nota</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="43"/>
+        <source>String #%1 octave</source>
+        <translation>Corda %1, ottava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="45"/>
+        <source>String #%1 offset in cents</source>
+        <translation>Corda %1, scostamento in cent</translation>
     </message>
 </context>
 </TS>

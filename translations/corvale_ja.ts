@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="74"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="75"/>
         <source>Fret %1</source>
         <translation>%1フレット</translation>
     </message>
@@ -156,102 +156,142 @@
         <translation>入力がクリップ</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="66"/>
+        <location filename="../src/texts/Messages.h" line="67"/>
+        <source>These tunings of your own cannot be read and are left out of the Tuning menu: %1. They stay in the settings file as they are.</source>
+        <translation>これらの自作チューニングは読み込めないため、チューニング メニューに表示されません: %1。設定ファイルにはそのまま残ります。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The tuning in use was deleted; Standard is chosen instead.</source>
+        <translation>使用中のチューニングが削除されたため、代わりにレギュラーを選びました。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="76"/>
+        <source>New Tuning</source>
+        <translation>新しいチューニング</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="77"/>
+        <source>%1 (copy)</source>
+        <translation>%1 (コピー)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>A tuning needs a name.</source>
+        <translation>チューニングには名前が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="79"/>
+        <source>A tuning&apos;s name can have at most %1 characters.</source>
+        <translation>チューニングの名前は %1 文字までです。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="81"/>
+        <source>The name &quot;%1&quot; is taken: each tuning needs a name of its own.</source>
+        <translation>名前「%1」は使われています: チューニングごとに別の名前が必要です。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="83"/>
+        <source>String #%1: the note must lie between A1 and E5.</source>
+        <translation>%1弦: 音は A1 から E5 の間にしてください。</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>tune up</source>
         <translation>上げる</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="67"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>tune down</source>
         <translation>下げる</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Listening: play one note and let it ring...</source>
         <translation>聴いています：音をひとつ弾いて鳴らしたままにしてください...</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>No steady note was heard: the reference pitch is unchanged.</source>
         <translation>安定した音が聞こえませんでした。基準ピッチは変わりません。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
         <translation>聞こえた音は A4 = %1 Hz で 0 セントです。</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="96"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1、%2 セント、%3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>no sound server was found</source>
         <translation>サウンドサーバーが見つかりません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="100"/>
         <source>the sound system could not be started</source>
         <translation>サウンドシステムを開始できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="102"/>
         <source>the sound server did not answer in time</source>
         <translation>サウンドサーバーが時間内に応答しませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="103"/>
         <source>the sound server has not answered yet</source>
         <translation>サウンドサーバーはまだ応答していません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="83"/>
+        <location filename="../src/texts/Messages.h" line="104"/>
         <source>the sound server went away</source>
         <translation>サウンドサーバーがなくなりました</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="105"/>
         <source>the synthesiser is not available</source>
         <translation>シンセサイザーを使えません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="106"/>
         <source>the synthesiser could not be set up</source>
         <translation>シンセサイザーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="107"/>
         <source>the synthesiser could not be created</source>
         <translation>シンセサイザーを作成できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="110"/>
         <source>no soundfont at %1</source>
         <translation>%1 にサウンドフォントがありません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="111"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>サウンドフォント %1 を読み込めませんでした</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="92"/>
+        <location filename="../src/texts/Messages.h" line="113"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>サウンドサーバーに接続できません (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="115"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>サウンドフォントは %1 で何も鳴らしません</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="95"/>
+        <location filename="../src/texts/Messages.h" line="116"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>サウンドフォントの %1 は本来の音から %2 セントずれており、補正できる範囲を超えています</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="99"/>
+        <location filename="../src/texts/Messages.h" line="120"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -322,12 +362,12 @@
         <translation>Corvale は設定ファイル「%1」をすべては読めませんでした: %2。読めた設定を使います。元のファイルは「%3」に残してあります。</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="390"/>
         <source>a folder of that name is in the way</source>
         <translation>同じ名前のフォルダーがあります</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="401"/>
         <source>the file could not be written whole</source>
         <translation>ファイルを最後まで書き込めませんでした</translation>
     </message>
@@ -339,74 +379,79 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Standard</source>
         <translation>レギュラー</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Drop D</source>
         <translation>ドロップD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="18"/>
+        <location filename="../src/tones/Tuning.cpp" line="19"/>
         <source>Half Step Down</source>
         <translation>半音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="23"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Full Step Down</source>
         <translation>全音下げ</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open G</source>
         <translation>オープンG</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open D</source>
         <translation>オープンD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Open E</source>
         <translation>オープンE</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop C</source>
         <translation>ドロップC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>Drop B</source>
         <translation>ドロップB</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="35"/>
+        <location filename="../src/tones/Tuning.cpp" line="36"/>
         <source>C Standard</source>
         <translation>Cスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="40"/>
+        <location filename="../src/tones/Tuning.cpp" line="41"/>
         <source>B Standard</source>
         <translation>Bスタンダード</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open C</source>
         <translation>オープンC</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="44"/>
+        <location filename="../src/tones/Tuning.cpp" line="45"/>
         <source>Open A</source>
         <translation>オープンA</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="66"/>
+        <source>Edit Tunings...</source>
+        <translation>チューニングの編集...</translation>
     </message>
 </context>
 <context>
@@ -678,6 +723,94 @@
         <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
         <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
         <translation>音をひとつ2秒間弾くと、その音が0セントになるようにA4を設定します</translation>
+    </message>
+</context>
+<context>
+    <name>frmTunings</name>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="6"/>
+        <source>Edit Tunings</source>
+        <translation>チューニングの編集</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="16"/>
+        <source>&amp;Your tunings:</source>
+        <translation>自作のチューニング(&amp;Y):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="26"/>
+        <source>Your tunings</source>
+        <translation>自作のチューニング</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="35"/>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="38"/>
+        <source>A new tuning, a copy of the one in use</source>
+        <translation>使用中のチューニングをコピーした新しいチューニング</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="48"/>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="58"/>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="76"/>
+        <source>N&amp;ame:</source>
+        <translation>名前(&amp;A):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="97"/>
+        <source>String</source>
+        <translation>弦</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="104"/>
+        <source>Note</source>
+        <translation>音名</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="111"/>
+        <source>Octave</source>
+        <translation>オクターブ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="118"/>
+        <source>Offset (cents)</source>
+        <translation>ずれ (セント)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="343"/>
+        <source>Name the notes with &amp;flats</source>
+        <translation>フラットで音名を表示(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="40"/>
+        <source>String #&amp;%1:</source>
+        <translation>%1弦(&amp;%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="41"/>
+        <source>String #%1 note</source>
+        <translation>%1弦の音名</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="43"/>
+        <source>String #%1 octave</source>
+        <translation>%1弦のオクターブ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="45"/>
+        <source>String #%1 offset in cents</source>
+        <translation>%1弦のずれ (セント)</translation>
     </message>
 </context>
 </TS>

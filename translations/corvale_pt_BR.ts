@@ -4,12 +4,12 @@
 <context>
     <name>Capo</name>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="69"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="74"/>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
     <message>
-        <location filename="../src/ui/TunerMenu.cpp" line="70"/>
+        <location filename="../src/ui/TunerMenu.cpp" line="75"/>
         <source>Fret %1</source>
         <translation>Casa %1</translation>
     </message>
@@ -156,102 +156,142 @@
         <translation>Entrada saturada</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="66"/>
+        <location filename="../src/texts/Messages.h" line="67"/>
+        <source>These tunings of your own cannot be read and are left out of the Tuning menu: %1. They stay in the settings file as they are.</source>
+        <translation>Estas afinações próprias não podem ser lidas e ficam fora do menu Afinação: %1. Elas permanecem como estão no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="72"/>
+        <source>The tuning in use was deleted; Standard is chosen instead.</source>
+        <translation>A afinação em uso foi excluída; Padrão foi escolhida no lugar dela.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="76"/>
+        <source>New Tuning</source>
+        <translation>Nova afinação</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="77"/>
+        <source>%1 (copy)</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="78"/>
+        <source>A tuning needs a name.</source>
+        <translation>Uma afinação precisa de um nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="79"/>
+        <source>A tuning&apos;s name can have at most %1 characters.</source>
+        <translation>O nome de uma afinação pode ter no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="81"/>
+        <source>The name &quot;%1&quot; is taken: each tuning needs a name of its own.</source>
+        <translation>O nome “%1” já existe: cada afinação precisa de um nome próprio.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="83"/>
+        <source>String #%1: the note must lie between A1 and E5.</source>
+        <translation>Corda %1: a nota deve estar entre A1 e E5.</translation>
+    </message>
+    <message>
+        <location filename="../src/texts/Messages.h" line="86"/>
         <source>tune up</source>
         <translation>subir</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="67"/>
+        <location filename="../src/texts/Messages.h" line="87"/>
         <source>tune down</source>
         <translation>descer</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="69"/>
+        <location filename="../src/texts/Messages.h" line="89"/>
         <source>Listening: play one note and let it ring...</source>
         <translation>Ouvindo: toque uma nota e deixe-a soar...</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="71"/>
+        <location filename="../src/texts/Messages.h" line="90"/>
         <source>No steady note was heard: the reference pitch is unchanged.</source>
         <translation>Nenhuma nota estável foi ouvida: o tom de referência não mudou.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="72"/>
+        <location filename="../src/texts/Messages.h" line="92"/>
         <source>The note heard reads 0 cents at A4 = %1 Hz.</source>
         <translation>A nota ouvida marca 0 cents com Lá4 = %1 Hz.</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="75"/>
+        <location filename="../src/texts/Messages.h" line="96"/>
         <source>%1, %2 cents, %3 Hz</source>
         <translation>%1, %2 cents, %3 Hz</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="78"/>
+        <location filename="../src/texts/Messages.h" line="99"/>
         <source>no sound server was found</source>
         <translation>nenhum servidor de som foi encontrado</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="79"/>
+        <location filename="../src/texts/Messages.h" line="100"/>
         <source>the sound system could not be started</source>
         <translation>não foi possível iniciar o sistema de som</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="81"/>
+        <location filename="../src/texts/Messages.h" line="102"/>
         <source>the sound server did not answer in time</source>
         <translation>o servidor de som não respondeu a tempo</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="82"/>
+        <location filename="../src/texts/Messages.h" line="103"/>
         <source>the sound server has not answered yet</source>
         <translation>o servidor de som ainda não respondeu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="83"/>
+        <location filename="../src/texts/Messages.h" line="104"/>
         <source>the sound server went away</source>
         <translation>o servidor de som sumiu</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="84"/>
+        <location filename="../src/texts/Messages.h" line="105"/>
         <source>the synthesiser is not available</source>
         <translation>o sintetizador não está disponível</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="85"/>
+        <location filename="../src/texts/Messages.h" line="106"/>
         <source>the synthesiser could not be set up</source>
         <translation>não foi possível configurar o sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="86"/>
+        <location filename="../src/texts/Messages.h" line="107"/>
         <source>the synthesiser could not be created</source>
         <translation>não foi possível criar o sintetizador</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="89"/>
+        <location filename="../src/texts/Messages.h" line="110"/>
         <source>no soundfont at %1</source>
         <translation>nenhum soundfont em %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="90"/>
+        <location filename="../src/texts/Messages.h" line="111"/>
         <source>the soundfont %1 could not be loaded</source>
         <translation>o soundfont %1 não pôde ser carregado</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="92"/>
+        <location filename="../src/texts/Messages.h" line="113"/>
         <source>the sound server cannot be reached (%1)</source>
         <translation>o servidor de som não pode ser alcançado (%1)</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="94"/>
+        <location filename="../src/texts/Messages.h" line="115"/>
         <source>the soundfont sounds nothing for %1</source>
         <translation>o soundfont não toca nada para %1</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="95"/>
+        <location filename="../src/texts/Messages.h" line="116"/>
         <source>the soundfont&apos;s %1 sounds %2 cents off its note, further than its tuning can be corrected</source>
         <translation>o %1 do soundfont soa %2 cents fora de sua nota, mais do que sua afinação pode ser corrigida</translation>
     </message>
     <message>
-        <location filename="../src/texts/Messages.h" line="99"/>
+        <location filename="../src/texts/Messages.h" line="120"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -322,12 +362,12 @@
         <translation>O Corvale não conseguiu ler todo o seu arquivo de configurações “%1”: %2. As configurações que ele conseguiu ler são usadas; o arquivo como estava fica guardado em “%3”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="384"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="390"/>
         <source>a folder of that name is in the way</source>
         <translation>há uma pasta com esse nome no caminho</translation>
     </message>
     <message>
-        <location filename="../src/ui/QSettingsStore.cpp" line="395"/>
+        <location filename="../src/ui/QSettingsStore.cpp" line="401"/>
         <source>the file could not be written whole</source>
         <translation>o arquivo não pôde ser gravado por inteiro</translation>
     </message>
@@ -339,74 +379,79 @@
 <context>
     <name>Tuning</name>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="15"/>
+        <location filename="../src/tones/Tuning.cpp" line="16"/>
         <source>Standard</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="16"/>
+        <location filename="../src/tones/Tuning.cpp" line="17"/>
         <source>Drop D</source>
         <translation>Drop D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="18"/>
+        <location filename="../src/tones/Tuning.cpp" line="19"/>
         <source>Half Step Down</source>
         <translation>Meio tom abaixo</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="23"/>
+        <location filename="../src/tones/Tuning.cpp" line="24"/>
         <source>Full Step Down</source>
         <translation>Um tom abaixo</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="27"/>
+        <location filename="../src/tones/Tuning.cpp" line="28"/>
         <source>DADGAD</source>
         <translation>DADGAD</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="28"/>
+        <location filename="../src/tones/Tuning.cpp" line="29"/>
         <source>Open G</source>
         <translation>Open G</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="29"/>
+        <location filename="../src/tones/Tuning.cpp" line="30"/>
         <source>Open D</source>
         <translation>Open D</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="30"/>
+        <location filename="../src/tones/Tuning.cpp" line="31"/>
         <source>Open E</source>
         <translation>Open E</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="32"/>
+        <location filename="../src/tones/Tuning.cpp" line="33"/>
         <source>Drop C</source>
         <translation>Drop C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="33"/>
+        <location filename="../src/tones/Tuning.cpp" line="34"/>
         <source>Drop B</source>
         <translation>Drop B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="35"/>
+        <location filename="../src/tones/Tuning.cpp" line="36"/>
         <source>C Standard</source>
         <translation>Padrão em C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="40"/>
+        <location filename="../src/tones/Tuning.cpp" line="41"/>
         <source>B Standard</source>
         <translation>Padrão em B</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="43"/>
+        <location filename="../src/tones/Tuning.cpp" line="44"/>
         <source>Open C</source>
         <translation>Open C</translation>
     </message>
     <message>
-        <location filename="../src/tones/Tuning.cpp" line="44"/>
+        <location filename="../src/tones/Tuning.cpp" line="45"/>
         <source>Open A</source>
         <translation>Open A</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TunerMenu.cpp" line="66"/>
+        <source>Edit Tunings...</source>
+        <translation>Editar afinações...</translation>
     </message>
 </context>
 <context>
@@ -678,6 +723,94 @@
         <location filename="../src/ui/ReferencePitchDialog.ui" line="59"/>
         <source>Play one note for two seconds: A4 is set so that it reads 0 cents</source>
         <translation>Toque uma nota por dois segundos: Lá4 é ajustado para que ela marque 0 cents</translation>
+    </message>
+</context>
+<context>
+    <name>frmTunings</name>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="6"/>
+        <source>Edit Tunings</source>
+        <translation>Editar afinações</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="16"/>
+        <source>&amp;Your tunings:</source>
+        <translation>&amp;Suas afinações:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="26"/>
+        <source>Your tunings</source>
+        <translation>Suas afinações</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="35"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="38"/>
+        <source>A new tuning, a copy of the one in use</source>
+        <translation>Uma nova afinação, cópia da que está em uso</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="48"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="58"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="76"/>
+        <source>N&amp;ame:</source>
+        <translation>N&amp;ome:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="97"/>
+        <source>String</source>
+        <translation>Corda</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="104"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="111"/>
+        <source>Octave</source>
+        <translation>Oitava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="118"/>
+        <source>Offset (cents)</source>
+        <translation>Desvio (cents)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.ui" line="343"/>
+        <source>Name the notes with &amp;flats</source>
+        <translation>Nomear as notas com &amp;bemóis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="40"/>
+        <source>String #&amp;%1:</source>
+        <translation>Corda &amp;%1:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="41"/>
+        <source>String #%1 note</source>
+        <translation>Corda %1, nota</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="43"/>
+        <source>String #%1 octave</source>
+        <translation>Corda %1, oitava</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TuningsDialog.cpp" line="45"/>
+        <source>String #%1 offset in cents</source>
+        <translation>Corda %1, desvio em cents</translation>
     </message>
 </context>
 </TS>

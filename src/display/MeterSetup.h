@@ -15,6 +15,8 @@ struct MeterSetup {
     NoteSpelling spelling = NoteSpelling::Sharps;
     // The tuning's six notes as MIDI numbers, lowest first.
     std::array<std::int16_t, StrumReading::kStrings> strumNotes{40, 45, 50, 55, 59, 64};
+    // Each string's offset from its note, in cents: a sweetened tuning's targets.
+    std::array<double, StrumReading::kStrings> strumCents{};
     bool strumMode = false;
     // Guitar mode: the single reading names the nearest of the tuning's strings however far off
     // it is (up to an octave), not the nearest note.

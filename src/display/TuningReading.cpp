@@ -53,13 +53,15 @@ TuningReading ReadingFor(float frequencyHz, double referenceHz, NoteSpelling spe
     return reading;
 }
 
-TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, NoteSpelling spelling)
+TuningReading ReadingOfNote(int midiNote, double cents, double referenceHz, NoteSpelling spelling, double offsetCents)
 {
     TuningReading reading;
     reading.midiNote = midiNote;
     reading.cents = cents;
+    reading.offsetCents = offsetCents;
     reading.referenceHz = referenceHz;
-    reading.frequencyHz = static_cast<float>(referenceHz * std::pow(2.0, (midiNote - 69 + cents / 100.0) / 12.0));
+    reading.frequencyHz = static_cast<float>(referenceHz
+                                             * std::pow(2.0, (midiNote - 69 + (cents + offsetCents) / 100.0) / 12.0));
     nameNote(reading, spelling);
     return reading;
 }
@@ -91,6 +93,13 @@ std::string NoteLabel(const TuningReading& reading)
     return reading.noteName + std::to_string(reading.octave);
 }
 
+std::string TargetLabel(const TuningReading& reading)
+{
+    if (reading.offsetCents == 0.0)
+        return NoteLabel(reading);
+    return NoteLabel(reading) + " (" + FormatCents(reading.offsetCents) + ")";
+}
+
 std::string DescribeReading(const TuningReading& reading)
 {
     return DescribeReading(reading, messages::kReadingDescription);
@@ -100,7 +109,7 @@ std::string DescribeReading(const TuningReading& reading, std::string_view patte
 {
     return messages::fill(
         pattern,
-        {NoteLabel(reading), FormatCents(reading.cents), fixedDecimals(static_cast<double>(reading.frequencyHz), 2)});
+        {TargetLabel(reading), FormatCents(reading.cents), fixedDecimals(static_cast<double>(reading.frequencyHz), 2)});
 }
 
 } // namespace corvale

@@ -63,6 +63,26 @@ inline constexpr const char* kCents = QT_TRANSLATE_NOOP("Messages", "cents");
 // The mark on the meter while the input clips; also after the description, for assistive technology.
 inline constexpr const char* kInputClips = QT_TRANSLATE_NOOP("Messages", "Input clips");
 // Guitar mode's hint which way to turn the peg, on the face and after the description.
+// At load, once: the player's stored tunings that cannot be read; %1 lists them.
+inline constexpr const char* kTuningsUnreadable = QT_TRANSLATE_NOOP(
+    "Messages",
+    "These tunings of your own cannot be read and are left out of the Tuning menu: %1. They stay in the settings "
+    "file as they are.");
+// In the status bar, when the tuning in use was deleted.
+inline constexpr const char* kTuningDeleted = QT_TRANSLATE_NOOP(
+    "Messages", "The tuning in use was deleted; Standard is chosen instead.");
+
+// The tunings dialog: a new tuning's name, a copy's (%1 the name copied), and what may be wrong.
+inline constexpr const char* kNewTuning = QT_TRANSLATE_NOOP("Messages", "New Tuning");
+inline constexpr const char* kTuningCopy = QT_TRANSLATE_NOOP("Messages", "%1 (copy)");
+inline constexpr const char* kTuningNameEmpty = QT_TRANSLATE_NOOP("Messages", "A tuning needs a name.");
+inline constexpr const char* kTuningNameTooLong = QT_TRANSLATE_NOOP("Messages",
+                                                                    "A tuning's name can have at most %1 characters.");
+inline constexpr const char* kTuningNameTaken = QT_TRANSLATE_NOOP(
+    "Messages", "The name \"%1\" is taken: each tuning needs a name of its own.");
+inline constexpr const char* kTuningNoteRange = QT_TRANSLATE_NOOP("Messages",
+                                                                  "String #%1: the note must lie between A1 and E5.");
+
 inline constexpr const char* kTuneUp = QT_TRANSLATE_NOOP("Messages", "tune up");
 inline constexpr const char* kTuneDown = QT_TRANSLATE_NOOP("Messages", "tune down");
 // The reference pitch dialog's Listen: while it listens, and what it found (%1 the new A4 in hertz).

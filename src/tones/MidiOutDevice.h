@@ -19,6 +19,13 @@ public:
     // The pitch of A4 the notes struck from now on are to sound at; an output that cannot retune
     // plays equal temperament at 440 Hz.
     virtual void setReferencePitch(double hz) { (void)hz; }
+    // The notes struck on `key` from now on sound `cents` off their pitch (a sweetened string's
+    // offset, within +-50 cents); an output that cannot retune ignores it.
+    virtual void setKeyOffset(std::int16_t key, double cents)
+    {
+        (void)key;
+        (void)cents;
+    }
     // Why the last call failed, in words for the user; empty when nothing says.
     virtual std::string lastError() const { return {}; }
 };

@@ -29,6 +29,8 @@ public:
     void CloseMidiOut();
     // The notes struck from now on sound at their pitch for this A4 (Hz).
     void SetReferencePitch(double hz) { m_device.setReferencePitch(hz); }
+    // The notes struck on `note` from now on sound `cents` off their pitch.
+    void SetNoteOffset(std::int16_t note, double cents) { m_device.setKeyOffset(note, cents); }
 
     using SilentHandler = std::function<void(const std::string& reason)>;
     void setSilentHandler(SilentHandler handler) { m_silent = std::move(handler); }

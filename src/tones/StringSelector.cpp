@@ -19,13 +19,27 @@ void StringSelector::HideArrows()
 void StringSelector::ResetNote()
 {
     m_current = 0;
-    m_midiNote = m_tuning->notes[0];
+    m_midiNote = m_tuning.notes[0];
 }
 
 void StringSelector::setTuning(const Tuning& tuning)
 {
-    m_tuning = &tuning;
+    // The offsets of the strings before go with them: a key another tuning sweetened sounds at
+    // its note again.
+    for (std::size_t string = 0; string < m_tuning.notes.size(); ++string) {
+        if (m_tuning.cents[string] != 0.0)
+            m_tones.SetNoteOffset(m_tuning.notes[string], 0.0);
+    }
+    m_tuning = tuning;
     m_midiNote = tuning.notes[m_current];
+    offsetCurrent();
+}
+
+void StringSelector::offsetCurrent()
+{
+    // Two strings on one note with different offsets: the one chosen last sets the key's.
+    if (m_tuning.sweetened())
+        m_tones.SetNoteOffset(m_tuning.notes[m_current], m_tuning.cents[m_current]);
 }
 
 void StringSelector::Press(std::size_t stringIndex)
@@ -37,8 +51,9 @@ void StringSelector::Press(std::size_t stringIndex)
     m_arrows.setArrowVisible(Arrow::Up, s.arrow == Arrow::Up);
     m_arrows.setArrowVisible(Arrow::Down, s.arrow == Arrow::Down);
     m_current = stringIndex;
-    m_midiNote = m_tuning->notes[stringIndex];
+    m_midiNote = m_tuning.notes[stringIndex];
     m_sounding = m_midiNote;
+    offsetCurrent();
     m_tones.SendMidiOut(MidiTones::kNoteOn, m_midiNote, MidiTones::kVelocity);
 }
 
@@ -47,7 +62,8 @@ void StringSelector::Select(std::size_t stringIndex)
     if (stringIndex >= kGuitarStrings.size())
         return;
     m_current = stringIndex;
-    m_midiNote = m_tuning->notes[stringIndex];
+    m_midiNote = m_tuning.notes[stringIndex];
+    offsetCurrent();
 }
 
 void StringSelector::Release()

@@ -62,13 +62,18 @@ public:
     // The notes the strings play; the current string (the last pressed, string 1 before any
     // press) takes its note in the new tuning at once, so a running repeat plays it from the next
     // tick. The arrows stay where they are: the pegs do not move.
+    // A sweetened string's note sounds at its offset, from its press or choice on (and the repeat
+    // plays it so).
     void setTuning(const Tuning& tuning);
-    const Tuning& tuning() const { return *m_tuning; }
+    const Tuning& tuning() const { return m_tuning; }
 
 private:
+    // The current string's note is tuned to its offset before it sounds.
+    void offsetCurrent();
+
     ArrowView& m_arrows;
     MidiTones& m_tones;
-    const Tuning* m_tuning = &Tuning::standard();
+    Tuning m_tuning = Tuning::standard();
     std::size_t m_current = 0;
     std::int16_t m_midiNote = 0;
     std::int16_t m_sounding = -1; // the note a press started and no release has stopped yet

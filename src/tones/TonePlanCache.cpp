@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kFormat = "corvale-tone-plan 1";
 // Raised whenever the measurement changes what it makes of a soundfont: earlier plans then no
 // longer hold.
-constexpr const char* kMeasurementVersion = "measure-2";
+constexpr const char* kMeasurementVersion = "measure-3";
 constexpr std::size_t kSampledBytes = 1 << 20;
 constexpr std::size_t kMaxSteps = 4096;
 constexpr double kMaxShiftCents = 2400.0;

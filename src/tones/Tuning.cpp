@@ -52,23 +52,36 @@ NoteSpelling spellingOf(bool flats)
 
 } // namespace
 
+bool Tuning::custom() const
+{
+    return key.starts_with("custom");
+}
+
+bool Tuning::sweetened() const
+{
+    return std::any_of(cents.begin(), cents.end(), [](double c) { return c != 0.0; });
+}
+
+void Tuning::spell(bool useFlats)
+{
+    flats = useFlats;
+    for (std::size_t string = 0; string < notes.size(); ++string)
+        names[string] = PitchClassName(notes[string], spellingOf(flats));
+}
+
 Tuning Tuning::withCapo(int fret) const
 {
     Tuning sounding = *this;
     if (fret <= 0)
         return sounding;
     const int frets = std::min(fret, kHighestCapo);
-    for (std::size_t string = 0; string < notes.size(); ++string) {
-        sounding.notes[string] = static_cast<std::int16_t>(notes[string] + frets);
-        sounding.names[string] = PitchClassName(sounding.notes[string], spellingOf(flats));
-    }
+    for (std::int16_t& note : sounding.notes)
+        note = static_cast<std::int16_t>(note + frets);
+    sounding.spell(flats);
     return sounding;
 }
 
-namespace {
-
-// "D2", "F#3", "Bb2" as a MIDI note (scientific pitch: C4 is 60); nothing for anything else.
-std::optional<int> midiNoteNamed(std::string_view name, bool& flat)
+std::optional<std::int16_t> Tuning::noteNamed(std::string_view name, bool* flat)
 {
     constexpr std::string_view kLetters = "CDEFGAB";
     constexpr std::array<int, 7> kSemitones{0, 2, 4, 5, 7, 9, 11};
@@ -79,41 +92,41 @@ std::optional<int> midiNoteNamed(std::string_view name, bool& flat)
         return std::nullopt;
     int semitone = kSemitones[letter];
     std::size_t at = 1;
-    flat = false;
+    bool isFlat = false;
     if (name[at] == '#' || name[at] == 'b') {
-        flat = name[at] == 'b';
-        semitone += flat ? -1 : 1;
+        isFlat = name[at] == 'b';
+        semitone += isFlat ? -1 : 1;
         ++at;
     }
     if (at + 1 != name.size() || name[at] < '0' || name[at] > '9')
         return std::nullopt;
-    return 12 * (name[at] - '0' + 1) + semitone;
+    const int note = 12 * (name[at] - '0' + 1) + semitone;
+    if (note < kLowestNote || note > kHighestNote)
+        return std::nullopt;
+    if (flat)
+        *flat = isFlat;
+    return static_cast<std::int16_t>(note);
 }
-
-} // namespace
 
 std::optional<Tuning> Tuning::fromNoteNames(const std::array<std::string_view, 6>& names)
 {
     Tuning tuning{"custom", "Custom", {}, {}, false};
-    std::array<int, 6> notes{};
+    bool anyFlat = false;
     for (std::size_t string = 0; string < names.size(); ++string) {
         bool flat = false;
-        const std::optional<int> note = midiNoteNamed(names[string], flat);
-        if (!note || *note < kLowestNote || *note > kHighestNote)
+        const std::optional<std::int16_t> note = noteNamed(names[string], &flat);
+        if (!note)
             return std::nullopt;
-        notes[string] = *note;
-        tuning.flats = tuning.flats || flat;
+        tuning.notes[string] = *note;
+        anyFlat = anyFlat || flat;
     }
-    for (std::size_t string = 0; string < names.size(); ++string) {
-        tuning.notes[string] = static_cast<std::int16_t>(notes[string]);
-        tuning.names[string] = PitchClassName(notes[string], spellingOf(tuning.flats));
-    }
+    tuning.spell(anyFlat);
     return tuning;
 }
 
 double Tuning::noteHz(std::size_t string, double referenceHz) const
 {
-    return referenceHz * std::exp2((notes.at(string) - 69) / 12.0);
+    return referenceHz * std::exp2((notes.at(string) - 69) / 12.0 + cents.at(string) / 1200.0);
 }
 
 std::string Tuning::caption(std::size_t string) const

@@ -367,6 +367,12 @@ void QSettingsStore::WriteSetting(const QString&, const QString& section, const 
         m_settings->setValue(section + QLatin1Char('/') + key, text);
 }
 
+void QSettingsStore::RemoveSetting(const QString&, const QString& section, const QString& key)
+{
+    if (m_writable)
+        m_settings->remove(section + QLatin1Char('/') + key);
+}
+
 QString QSettingsStore::Flush()
 {
     if (!m_writable)

@@ -33,6 +33,7 @@ public:
                         const QString& fallback) override;
     void WriteSetting(const QString& application, const QString& section, const QString& key,
                       const QString& text) override;
+    void RemoveSetting(const QString& application, const QString& section, const QString& key) override;
     QString Flush() override;
     QString Location() const override;
     QString LoadProblem() const override { return m_loadProblem; }

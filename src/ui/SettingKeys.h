@@ -16,6 +16,12 @@ inline constexpr const char* kStrumMode = "strum_mode";
 inline constexpr const char* kCapo = "capo";
 inline constexpr const char* kGuitarMode = "guitar_mode";
 
+// The player's own tunings: custom_N_name, custom_N_notes and custom_N_cents, N from 1.
+inline constexpr const char* kSectionTunings = "Tunings";
+inline constexpr const char* kTuningName = "_name";
+inline constexpr const char* kTuningNotes = "_notes";
+inline constexpr const char* kTuningCents = "_cents";
+
 inline constexpr const char* kSectionStartup = "Startup";
 inline constexpr const char* kTuningFreq = "tuning_freq";
 inline constexpr const char* kNoiseFilter = "noise_filter";

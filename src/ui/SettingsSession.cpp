@@ -4,6 +4,7 @@
 #include "SettingConversions.h"
 #include "SettingKeys.h"
 #include "SettingsStore.h"
+#include "StoredTuning.h"
 #include "TranslatedMessage.h"
 #include "Tuning.h"
 #include "Twips.h"
@@ -72,9 +73,92 @@ bool SettingsSession::preciseReading()
     return readText(kSectionSettings, kPreciseReading, kDefaultPreciseReading).trimmed() != QStringLiteral("0");
 }
 
-const Tuning& SettingsSession::tuning()
+std::string SettingsSession::tuningKey()
 {
-    return Tuning::fromKey(readText(kSectionSettings, kTuning, kDefaultTuning).trimmed().toStdString());
+    return readText(kSectionSettings, kTuning, kDefaultTuning).trimmed().toStdString();
+}
+
+namespace {
+
+// A key of the player's tuning number `number`: "custom_2_notes".
+QString tuningKeyPart(int number, const char* part)
+{
+    return QString::fromStdString(CustomTuningKey(number)) + QLatin1String(part);
+}
+
+} // namespace
+
+std::vector<Tuning> SettingsSession::customTunings()
+{
+    // Nothing a user can type: a key that is there reads as itself, even when empty.
+    const QString missing = QStringLiteral("\x01missing");
+    std::vector<Tuning> tunings;
+    QStringList unreadable;
+    m_unreadableTunings.clear();
+    for (int number = 1;; ++number) {
+        const auto part = [&](const char* which) {
+            return m_store.ReadSetting(kApplication, kSectionTunings, tuningKeyPart(number, which), missing);
+        };
+        const QString name = part(kTuningName);
+        const QString notes = part(kTuningNotes);
+        const QString cents = part(kTuningCents);
+        if (name == missing && notes == missing && cents == missing)
+            break;
+        m_storedTunings = number;
+        const auto text = [&](const QString& value) { return value == missing ? std::string() : value.toStdString(); };
+        if (std::optional<Tuning> tuning = ReadStoredTuning(number, {text(name), text(notes), text(cents)})) {
+            tunings.push_back(std::move(*tuning));
+            continue;
+        }
+        const auto kept = [&](const QString& value) { return value == missing ? QString() : value; };
+        m_unreadableTunings.push_back({number, kept(name), kept(notes), kept(cents)});
+        const QString key = QString::fromStdString(CustomTuningKey(number));
+        unreadable << (name == missing || name.trimmed().isEmpty() ? key : QStringLiteral("%1 (%2)").arg(key, name));
+    }
+    if (!unreadable.isEmpty())
+        m_showMessage(translated(messages::kTuningsUnreadable).arg(unreadable.join(QStringLiteral(", "))),
+                      QMessageBox::Warning);
+    return tunings;
+}
+
+std::vector<Tuning> SettingsSession::writeCustomTunings(std::vector<Tuning> tunings)
+{
+    std::vector<int> kept;
+    for (const KeptTuning& tuning : m_unreadableTunings)
+        kept.push_back(tuning.number);
+    const std::vector<TuningSlot> places = PlaceCustomTunings(tunings.size(), kept);
+    const auto put = [this](int number, const char* part, const QString& value) {
+        if (value.isNull())
+            m_store.RemoveSetting(kApplication, kSectionTunings, tuningKeyPart(number, part));
+        else
+            m_store.WriteSetting(kApplication, kSectionTunings, tuningKeyPart(number, part), value);
+    };
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        const int number = static_cast<int>(at) + 1;
+        if (places[at].kept) {
+            KeptTuning& unreadable = m_unreadableTunings[places[at].index];
+            if (unreadable.number == number)
+                continue; // untouched
+            unreadable.number = number;
+            put(number, kTuningName, unreadable.name);
+            put(number, kTuningNotes, unreadable.notes);
+            put(number, kTuningCents, unreadable.cents);
+            continue;
+        }
+        Tuning& tuning = tunings[places[at].index];
+        tuning.key = CustomTuningKey(number);
+        const StoredTuningText text = WriteStoredTuning(tuning);
+        put(number, kTuningName, QString::fromStdString(text.name));
+        put(number, kTuningNotes, QString::fromStdString(text.notes));
+        put(number, kTuningCents, QString::fromStdString(text.cents));
+    }
+    const int highest = static_cast<int>(places.size());
+    for (int number = highest + 1; number <= m_storedTunings; ++number) {
+        for (const char* part : {kTuningName, kTuningNotes, kTuningCents})
+            m_store.RemoveSetting(kApplication, kSectionTunings, tuningKeyPart(number, part));
+    }
+    m_storedTunings = highest;
+    return tunings;
 }
 
 int SettingsSession::capo()
@@ -105,7 +189,7 @@ void SettingsSession::writePreciseReading(bool on)
 
 void SettingsSession::writeTuning(const Tuning& tuning)
 {
-    write(kSectionSettings, kTuning, QString::fromLatin1(tuning.key));
+    write(kSectionSettings, kTuning, QString::fromStdString(tuning.key));
 }
 
 void SettingsSession::writeGuitarMode(bool on)

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -37,8 +39,12 @@ public:
     QString repeatSeconds();
     // Anything but a stored 0 keeps the precise reading on.
     bool preciseReading();
-    // Anything unknown is Standard.
-    const Tuning& tuning();
+    // The key of the tuning in use, as stored: a built-in one's or custom_N; the menu takes
+    // anything it does not know for Standard.
+    std::string tuningKey();
+    // The player's own tunings, numbered from 1. A stored one that cannot be read is left out,
+    // stays in the file as it is (its number too) and is named in one message.
+    std::vector<Tuning> customTunings();
     // The capo's fret, 0 (none) to 7; anything else is none.
     int capo();
     bool guitarMode();
@@ -47,6 +53,10 @@ public:
 
     void writePreciseReading(bool on);
     void writeTuning(const Tuning& tuning);
+    // Keeps the player's tunings in their order, numbered from 1 around the stored ones that could
+    // not be read (whose texts stay as they are), and removes the keys of the numbers no longer
+    // used; returns them with their new keys.
+    std::vector<Tuning> writeCustomTunings(std::vector<Tuning> tunings);
     void writeCapo(int fret);
     void writeGuitarMode(bool on);
     void writeStrumMode(bool on);
@@ -73,6 +83,13 @@ private:
 
     SettingsStore& m_store;
     ShowMessage m_showMessage;
+    // A stored tuning that could not be read: its texts as they are, null where a key is missing.
+    struct KeptTuning {
+        int number = 0;
+        QString name, notes, cents;
+    };
+    std::vector<KeptTuning> m_unreadableTunings;
+    int m_storedTunings = 0; // the highest number in the file
 };
 
 } // namespace corvale

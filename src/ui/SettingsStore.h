@@ -17,6 +17,8 @@ public:
                                 const QString& fallback) = 0;
     virtual void WriteSetting(const QString& application, const QString& section, const QString& key,
                               const QString& text) = 0;
+    // Removes the key; nothing happens where it is not there.
+    virtual void RemoveSetting(const QString& application, const QString& section, const QString& key) = 0;
     // Makes what was written durable. Returns an empty string on success, else why it failed.
     virtual QString Flush() = 0;
     // Where the store lives, for messages.

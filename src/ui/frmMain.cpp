@@ -196,7 +196,8 @@ void frmMain::Form_Load()
     // 12.
     m_strings->setRepeatSeconds(m_settings->repeatSeconds());
     m_tuner->setPreciseReading(m_settings->preciseReading());
-    m_tuner->setTuning(m_settings->tuning());
+    m_tuner->setCustomTunings(m_settings->customTunings());
+    m_tuner->setTuning(m_settings->tuningKey());
     m_tuner->setCapo(m_settings->capo());
     m_tuner->setStrumMode(m_settings->strumMode());
     m_tuner->setGuitarMode(m_settings->guitarMode());

@@ -29,6 +29,11 @@ public:
         m_trace.add("write " + (section + "/" + key).toStdString() + "=" + text.toStdString());
         values[section + "/" + key] = text;
     }
+    void RemoveSetting(const QString&, const QString& section, const QString& key) override
+    {
+        m_trace.add("remove " + (section + "/" + key).toStdString());
+        values.remove(section + "/" + key);
+    }
     QString Flush() override { return flushProblem; }
     QString Location() const override { return QStringLiteral("/fake/Corvale.conf"); }
     QString LoadProblem() const override { return loadProblem; }

@@ -160,11 +160,11 @@ TEST_P(Capo, MovesEveryStringUpAndNamesTheNotesSounded)
     const CapoCase& c = GetParam();
     const Tuning& open = Tuning::fromKey(c.tuning);
     const Tuning sounding = open.withCapo(c.fret);
-    EXPECT_STREQ(sounding.key, open.key);
+    EXPECT_EQ(sounding.key, open.key);
     EXPECT_EQ(sounding.notes, c.notes);
     EXPECT_EQ(sounding.flats, open.flats);
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_STREQ(sounding.names[i], c.names[i]) << "string " << i + 1;
+        EXPECT_EQ(sounding.names[i], c.names[i]) << "string " << i + 1;
     EXPECT_DOUBLE_EQ(sounding.noteHz(0, 440.0), 440.0 * std::exp2((c.notes[0] - 69) / 12.0));
 }
 
@@ -207,7 +207,7 @@ TEST_P(NoteNames, MakeATuningOrNothing)
         return;
     EXPECT_EQ(tuning->notes, *c.notes);
     EXPECT_EQ(tuning->flats, c.flats);
-    EXPECT_STREQ(tuning->key, "custom");
+    EXPECT_EQ(tuning->key, "custom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NoteNames,
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NoteNames,
 TEST(Tuning, StandardIsTheDesignedOne)
 {
     const Tuning& standard = Tuning::standard();
-    EXPECT_STREQ(standard.key, "standard");
+    EXPECT_EQ(standard.key, "standard");
     EXPECT_EQ(standard.notes, (std::array<std::int16_t, 6>{40, 45, 50, 55, 59, 64}));
     // Its captions are the designed ones, to the letter.
     const std::array<std::string, 6> designed = {
@@ -249,7 +249,7 @@ TEST(Tuning, StandardIsTheDesignedOne)
 TEST(Tuning, AnUnknownKeyIsStandard)
 {
     for (const char* key : {"", "Drop D", "drop-d", "garbage", "standard "})
-        EXPECT_STREQ(Tuning::fromKey(key).key, "standard") << key;
+        EXPECT_EQ(Tuning::fromKey(key).key, "standard") << key;
 }
 
 // The strings on a MIDI output that records what it is sent, without arrows to look at.

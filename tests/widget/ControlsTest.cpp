@@ -328,6 +328,8 @@ void ControlsTest::everyCaptionFitsInEveryLanguage()
     w.show();
     QCOMPARE(w.mnuFile->title(), translator.translate("frmMain", "&File"));
     for (QAction* tuning : w.mnuTuning->actions()) {
+        if (!tuning->isCheckable())
+            continue; // Edit Tunings... opens its dialog
         tuning->trigger();
         QList<QWidget*> captioned{w.Label1, w.Label2, w.Label3, w.Label4, w.Check1};
         for (QRadioButton* option : w.Options)
@@ -714,7 +716,13 @@ void ControlsTest::theKeyboardReachesEveryMenuItem()
     }
     const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     MainWindowFixture f;
+    // Tunings of the player's own too, one named with a letter every item has taken already.
+    for (const auto& [number, name] : {std::pair{1, "DADGAD Low"}, std::pair{2, "Standard & Sweet"}}) {
+        f.store.values[QStringLiteral("Tunings/custom_%1_name").arg(number)] = QString::fromUtf8(name);
+        f.store.values[QStringLiteral("Tunings/custom_%1_notes").arg(number)] = QStringLiteral("D2 A2 D3 G3 A3 D4");
+    }
     frmMain& w = f.load();
+    QCOMPARE(w.mnuTuning->actions().size(), qsizetype(Tuning::all().size() + 5));
     for (const QMenu* menu : {w.mnuTuner, w.mnuTuning, w.mnuCapo}) {
         QSet<QChar> keys;
         for (const QAction* item : menu->actions()) {

@@ -207,8 +207,10 @@ void MainWindowTest::loadRunsItsStepsInOrder()
         "MIDI.close(0)", "MIDI.open", "MIDI.send(7,0x00001AC0)",
         // The tones follow the reference pitch the meter reads against.
         "read Startup/tuning_freq", "MIDI.reference(440)", "read Startup/noise_filter", "read Startup/repeat_sec",
-        "read Settings/precise_reading", "read Settings/tuning", "read Settings/capo", "read Settings/strum_mode",
-        "read Settings/guitar_mode",
+        "read Settings/precise_reading",
+        // The player's own tunings: none stored.
+        "read Tunings/custom_1_name", "read Tunings/custom_1_notes", "read Tunings/custom_1_cents",
+        "read Settings/tuning", "read Settings/capo", "read Settings/strum_mode", "read Settings/guitar_mode",
         // FillDeviceList and FillInputList.
         "REC.DeviceCount", "REC.DefaultDevice", "REC.SelectDevice(0)", "REC.SelectDevice(1)", "REC.SelectDevice(0)",
         // Selecting entry 0 runs the device choice, which fills the inputs ...
@@ -820,7 +822,10 @@ void MainWindowTest::aTuningIsChosenAndKept()
         if (item->objectName() == "mnuTuningDropD")
             dropD = item;
     QVERIFY(dropD && dropD->objectName() == "mnuTuningDropD");
-    QCOMPARE(w.mnuTuning->actions().size(), qsizetype(Tuning::all().size()));
+    const QList<QAction*> items = w.mnuTuning->actions();
+    QCOMPARE(std::count_if(items.begin(), items.end(), [](const QAction* item) { return item->isCheckable(); }),
+             qsizetype(Tuning::all().size()));
+    QCOMPARE(items.back()->objectName(), QStringLiteral("mnuEditTunings"));
     QVERIFY(w.mnuTuning->actions().front()->isChecked()); // Standard
     dropD->trigger();
     QVERIFY(dropD->isChecked());

@@ -11,6 +11,7 @@
 #include "ToneCalibration.h"
 #include "TonePlan.h"
 #include "TonePlanMeasurement.h"
+#include "Tuning.h"
 #include "TuningReading.h"
 
 #include <fluidsynth.h>
@@ -115,11 +116,18 @@ struct FluidSynthMidiOut::Impl {
             apply(std::move(ready));
     }
 
-    void strike(int key)
+    // `offset`: the key's sweetening, in cents, on top of its plan.
+    void strike(int key, float offset)
     {
         std::vector<float> schedule;
         if (plan && key >= 0 && key < kKeys)
             schedule = plan->rest[static_cast<std::size_t>(key)];
+        if (offset != 0.0f) {
+            if (schedule.empty())
+                schedule.push_back(0.0f);
+            for (float& cents : schedule)
+                cents += offset;
+        }
         std::lock_guard<std::mutex> lock(stageLock);
         stage.strike(std::move(schedule));
     }
@@ -215,6 +223,14 @@ std::uint32_t FluidSynthMidiOut::midiOutOpen(MidiHandle* handle)
     return kNoError;
 }
 
+void FluidSynthMidiOut::setKeyOffset(std::int16_t key, double cents)
+{
+    if (key < 0 || key >= kKeys || !std::isfinite(cents))
+        return;
+    const float offset = static_cast<float>(std::clamp(cents, -Tuning::kMostCents, Tuning::kMostCents));
+    m_offsets[static_cast<std::size_t>(key)] = offset;
+}
+
 void FluidSynthMidiOut::setReferencePitch(double hz)
 {
     if (!std::isfinite(hz) || hz <= 0.0 || hz == m_referenceHz)
@@ -236,7 +252,7 @@ std::uint32_t FluidSynthMidiOut::midiOutShortMsg(MidiHandle handle, std::uint32_
     case 0x90:
         if (data2 > 0) {
             m_impl->takePlan(m_output == Output::Offline);
-            m_impl->strike(data1);
+            m_impl->strike(data1, m_offsets[static_cast<std::size_t>(data1)]);
             fluid_synth_noteon(m_impl->core.synth(), channel, data1, data2);
             if (m_impl->output && !m_impl->output->play(m_error))
                 return kNoDevice;

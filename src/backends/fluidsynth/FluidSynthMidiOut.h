@@ -4,6 +4,7 @@
 #include "MidiTones.h"
 #include "TonePlan.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -66,6 +67,8 @@ public:
     // with the best plan there is: the last one measured, moved to the new reference, or the
     // reference's whole cents alone. An offline render's notes wait for the measurement.
     void setReferencePitch(double hz) override;
+    // Through the fine stage: a sweetened note's whole schedule moves by its offset.
+    void setKeyOffset(std::int16_t key, double cents) override;
 
     // Waits for the measurement of the current reference and plays it from the next strike;
     // what the notes play by now.
@@ -98,6 +101,7 @@ private:
     Pitch m_pitch;
     std::string m_planCache;
     double m_referenceHz = 440.0;
+    std::array<float, TonePlan::kKeys> m_offsets{}; // cents per key, a sweetened string's
     std::string m_error;
 };
 

@@ -26,12 +26,12 @@ namespace {
 
 constexpr int kKeys = TonePlan::kKeys;
 
-// The notes Corvale plays: those of every tuning.
+// The notes Corvale plays: every note a string of any tuning, a player's own too, may have.
 std::set<int> tuningKeys()
 {
     std::set<int> keys;
-    for (const Tuning& tuning : Tuning::all())
-        keys.insert(tuning.notes.begin(), tuning.notes.end());
+    for (int key = Tuning::kLowestNote; key <= Tuning::kHighestNote; ++key)
+        keys.insert(key);
     return keys;
 }
 

@@ -68,16 +68,19 @@ void ReadingView::setSpelling(NoteSpelling spelling)
     m_spelling = spelling;
     m_history->setSpelling(spelling);
     if (m_reading) {
-        m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling);
+        m_reading = ReadingOfNote(m_reading->midiNote, m_reading->cents, m_reading->referenceHz, m_spelling,
+                                  m_reading->offsetCents);
         m_description = describeShown();
         update();
     }
 }
 
-void ReadingView::setGuitarMode(bool on, const std::array<std::int16_t, 6>& strings)
+void ReadingView::setStrings(bool guitarMode, const std::array<std::int16_t, 6>& notes,
+                             const std::array<double, 6>& cents)
 {
-    m_guitarMode = on;
-    m_strings = strings;
+    m_guitarMode = guitarMode;
+    m_strings = notes;
+    m_stringCents = cents;
 }
 
 QString ReadingView::describeShown() const
@@ -95,7 +98,7 @@ TuningReading ReadingView::readingFor(float frequencyHz, bool& onString) const
         std::optional<std::size_t> nearest;
         double nearestCents = 0.0;
         for (std::size_t k = 0; k < m_strings.size(); ++k) {
-            const double stringHz = m_referenceHz * std::exp2((m_strings[k] - 69) / 12.0);
+            const double stringHz = m_referenceHz * std::exp2((m_strings[k] - 69) / 12.0 + m_stringCents[k] / 1200.0);
             const double cents = 1200.0 * std::log2(frequencyHz / stringHz);
             if (std::abs(cents) <= 1200.0 && (!nearest || std::abs(cents) < std::abs(nearestCents))) {
                 nearest = k;
@@ -103,13 +106,23 @@ TuningReading ReadingView::readingFor(float frequencyHz, bool& onString) const
             }
         }
         if (nearest) {
-            TuningReading reading = ReadingOfNote(m_strings[*nearest], nearestCents, m_referenceHz, m_spelling);
+            TuningReading reading = ReadingOfNote(m_strings[*nearest], nearestCents, m_referenceHz, m_spelling,
+                                                  m_stringCents[*nearest]);
             reading.frequencyHz = frequencyHz;
             onString = true;
             return reading;
         }
     }
-    return ReadingFor(frequencyHz, m_referenceHz, m_spelling);
+    TuningReading reading = ReadingFor(frequencyHz, m_referenceHz, m_spelling);
+    // The note of a sweetened string reads against that string's target.
+    for (std::size_t k = 0; k < m_strings.size(); ++k) {
+        if (m_strings[k] == reading.midiNote && m_stringCents[k] != 0.0) {
+            reading.offsetCents = m_stringCents[k];
+            reading.cents -= m_stringCents[k];
+            break;
+        }
+    }
+    return reading;
 }
 
 void ReadingView::setFocusShown(bool shown)
@@ -171,7 +184,7 @@ void ReadingView::showFrequency(float frequencyHz)
     m_history->add(m_clock.elapsed() / 1000.0, raw.midiNote, m_targetCents);
     if (newNote)
         m_needleCents = m_targetCents; // a new string: no sweep over from the old one
-    m_reading = ReadingOfNote(raw.midiNote, m_targetCents, m_referenceHz, m_spelling);
+    m_reading = ReadingOfNote(raw.midiNote, m_targetCents, m_referenceHz, m_spelling, raw.offsetCents);
     m_dimmed = false;
     m_strobe->setShown(true);
     m_hold.start();
@@ -396,7 +409,7 @@ void ReadingView::paintEvent(QPaintEvent*)
     if (m_reading) {
         p.setPen(inTune && active ? kInTuneText : ink);
         p.setFont(large);
-        p.drawText(kNoteLabel, Qt::AlignLeft | Qt::AlignVCenter, FromStd(NoteLabel(*m_reading)));
+        p.drawText(kNoteLabel, Qt::AlignLeft | Qt::AlignVCenter, FromStd(TargetLabel(*m_reading)));
         p.setFont(medium);
         p.setPen(ink);
         p.drawText(kCentsLabel, Qt::AlignCenter, faceCents());

@@ -36,8 +36,9 @@ public:
 
     void setReference(double referenceHz);
     void setSpelling(NoteSpelling spelling);
-    // Guitar mode on, against the tuning's six notes (lowest first), or off.
-    void setGuitarMode(bool on, const std::array<std::int16_t, 6>& strings);
+    // The tuning's strings, their notes and offsets: in guitar mode the reading names the nearest
+    // of them; otherwise a note that is one of them reads against its (sweetened) target.
+    void setStrings(bool guitarMode, const std::array<std::int16_t, 6>& notes, const std::array<double, 6>& cents);
     // Guitar mode's hint, "tune up" or "tune down" in the user's language; empty in tune or off.
     QString turnHint() const { return m_turnHint; }
     // The keyboard's focus ring, drawn while the meter has the keyboard.
@@ -95,6 +96,7 @@ private:
     double m_referenceHz = 440.0;
     bool m_guitarMode = false;
     std::array<std::int16_t, 6> m_strings{};
+    std::array<double, 6> m_stringCents{};
     QString m_turnHint;
     NoteSpelling m_spelling = NoteSpelling::Sharps;
     bool m_focusShown = false;

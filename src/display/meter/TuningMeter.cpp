@@ -64,7 +64,7 @@ void TuningMeter::configure(const MeterSetup& setup)
     m_setup = setup;
     m_reading->setReference(setup.referenceHz);
     m_reading->setSpelling(setup.spelling);
-    m_reading->setGuitarMode(setup.guitarMode, setup.strumNotes);
+    m_reading->setStrings(setup.guitarMode, setup.strumNotes, setup.strumCents);
     m_strum->setReference(setup.referenceHz);
     m_strum->setNames(StrumStringNames(setup.strumNotes, setup.spelling));
     if (setup.strumMode != before.strumMode) {
