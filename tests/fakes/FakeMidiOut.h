@@ -4,6 +4,7 @@
 #include "TraceLog.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace corvale::testing {
@@ -43,6 +44,7 @@ public:
         m_trace.add("MIDI.reference(" + std::to_string(static_cast<int>(hz)) + ")");
         referenceHz = hz;
     }
+    void setKeyOffset(std::int16_t key, double cents) override { keyOffsets[key] = cents; }
     std::string lastError() const override { return silent ? "the sound server cannot be reached" : ""; }
     std::uint32_t midiOutClose(MidiHandle handle) override
     {
@@ -58,6 +60,7 @@ public:
     // Open, but nothing reaches a sound server: every send fails.
     bool silent = false;
     double referenceHz = 440.0;
+    std::map<int, double> keyOffsets; // the last offset given each key
 
 private:
     TraceLog& m_trace;

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace corvale {
@@ -98,26 +99,59 @@ std::unique_ptr<frmMain> playingWindow(testing::FakeSettingsStore& store, bool m
 
 class Tones : public ::testing::TestWithParam<ToneCase> {};
 
+// What the server says of its sources, for a test that could not have the sink's monitor.
+std::string serverSources()
+{
+    std::string said;
+    if (FILE* pipe = ::popen("pactl list short sources 2>&1; pactl info 2>&1 | head -n 4", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe))
+            said += line;
+        ::pclose(pipe);
+    }
+    return said;
+}
+
+// A recorder on the null sink's monitor, recording. The server may be busy taking a device or a
+// client that just went: it is asked again for up to five seconds.
+std::unique_ptr<PulseRecorder> recordTheSinksMonitor()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        auto monitor = std::make_unique<PulseRecorder>(uiThreadPost());
+        // The recorder asks the server for its devices without waiting; here the test waits.
+        testing::runEventsUntil([&] { return !monitor->ServerPending(); }, 5000);
+        const int count = monitor->DeviceCount();
+        for (int i = 0; i <= count; ++i) {
+            monitor->SelectDevice(static_cast<std::int16_t>(i));
+            if (monitor->DeviceSourceName() == "tuner_sink.monitor")
+                break;
+        }
+        if (monitor->DeviceSourceName() == "tuner_sink.monitor") {
+            monitor->SetFormat(44100, 1);
+            monitor->SetBlockSize(4410);
+            monitor->SetTimerInterval(50);
+            if (monitor->StartRecord())
+                return monitor;
+        }
+        if (clock.elapsed() > 5000) {
+            ADD_FAILURE() << "no recording of tuner_sink.monitor (" << count << " sources listed); the server says:\n"
+                          << serverSources();
+            return nullptr;
+        }
+        testing::runEventsFor(250);
+    }
+}
+
 // Holds the string button until the monitor of the null sink has read `note` five times.
 int holdUntilHeard(frmMain& window, int option, const std::string& note, std::vector<double>* partialOneHz = nullptr)
 {
-    PulseRecorder monitor(uiThreadPost());
+    const std::unique_ptr<PulseRecorder> recording = recordTheSinksMonitor();
+    if (!recording)
+        return -1;
+    PulseRecorder& monitor = *recording;
     MonitorReadings readings(monitor);
-    // The recorder asks the server for its devices without waiting; here the test waits.
-    testing::runEventsUntil([&] { return !monitor.ServerPending(); }, 5000);
-    const int count = monitor.DeviceCount();
-    for (int i = 0; i <= count; ++i) {
-        monitor.SelectDevice(static_cast<std::int16_t>(i));
-        if (monitor.DeviceSourceName() == "tuner_sink.monitor")
-            break;
-    }
-    if (monitor.DeviceSourceName() != "tuner_sink.monitor")
-        return -1;
-    monitor.SetFormat(44100, 1);
-    monitor.SetBlockSize(4410);
-    monitor.SetTimerInterval(50);
-    if (!monitor.StartRecord())
-        return -1;
     QRadioButton* button = window.Options[static_cast<std::size_t>(option)];
     QTest::mousePress(button, Qt::LeftButton);
     QElapsedTimer clock;

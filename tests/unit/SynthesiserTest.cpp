@@ -272,6 +272,35 @@ INSTANTIATE_TEST_SUITE_P(SoundfontsAndPitches, ReferenceTones,
                                  + std::to_string(static_cast<int>(std::get<1>(row.param)));
                          });
 
+// A sweetened string sounds at its note plus its offset, as closely as an equal-tempered one
+// sounds at its note; the lowest and highest notes a player's tuning may have among them. An
+// offset given back to 0 plays the note itself again.
+class SweetenedTones : public ::testing::TestWithParam<Soundfont> {};
+
+TEST_P(SweetenedTones, SoundAtTheirNotePlusTheirOffset)
+{
+    const Soundfont& soundfont = GetParam();
+    SKIP_WITHOUT(soundfont);
+    OfflineTones t(soundfont.path);
+    ASSERT_TRUE(t.opened()) << t.synth.lastError();
+    for (const auto& [note, cents] :
+         {std::pair{33, 50.0}, std::pair{57, -1.5}, std::pair{62, 2.0}, std::pair{76, -50.0}, std::pair{57, 0.0}}) {
+        t.tones.SetNoteOffset(static_cast<std::int16_t>(note), cents);
+        t.strike(static_cast<std::int16_t>(note));
+        t.render(13230);
+        const auto held = t.render(3 * 39690);
+        t.release(static_cast<std::int16_t>(note));
+        t.render(44100);
+        const double expected = 440.0 * std::exp2((note - 69) / 12.0 + cents / 1200.0);
+        const double heard = testing::spectralPeakHz(held, expected, 44100.0, 6.0, 21);
+        EXPECT_NEAR(1200.0 * std::log2(heard / expected), 0.0, 0.3)
+            << "note " << note << " at " << cents << " c: " << heard << " Hz for " << expected << " Hz";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soundfonts, SweetenedTones, ::testing::Values(kDefaultSoundfont, kFluidR3),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Hand-made soundfonts: what a user's own soundfont may do to the tones.
 class HandMadeSoundfont {
 public:
