@@ -5,6 +5,7 @@ with real input events (xdotool) and read from outside as an assistive client do
 usage: e2e.py BUILD_DIR
 """
 
+import math
 import os
 import re
 import signal
@@ -309,6 +310,62 @@ def drop_d_plays_d2_on_string_1():
     check("tuning=drop_d" in open(conf_file(config)).read(), "the tuning was not kept")
 
 
+def keys(*names):
+    for key in names:
+        xdotool("key", key)
+        time.sleep(0.25)
+
+
+def open_the_tuning_menu():
+    """Alt+T opens the Tuner menu; Up wraps to its last item (Strum Mode), then Guitar Mode, Capo
+    and Tuning; Right opens the Tuning submenu at its first item."""
+    keys("alt+t", "Up", "Up", "Up", "Up", "Right")
+
+
+def a_tuning_made_by_keyboard_sounds_its_offset():
+    config = config_dir("sweetened")
+    run = Corvale(config)
+    try:
+        app = run._app()
+        frame = run.frame()
+        click(find(frame, "radio button", "E (String #1 - Top String)"))
+        time.sleep(0.3)
+        # Up from the first item of the submenu wraps to its last, Edit Tunings...
+        open_the_tuning_menu()
+        keys("Up", "Return")
+        dialog = wait_for(lambda: find(app, "dialog", "Edit Tunings"), 10, "the tunings dialog")
+        # New copies Standard and puts the caret in its name; string 1 goes 30 cents sharp.
+        keys("alt+n")
+        xdotool("key", "ctrl+a", "type", "Sweet E")
+        time.sleep(0.3)
+        keys("alt+1", "Tab", "Tab", "ctrl+a")
+        xdotool("type", "30")
+        time.sleep(0.3)
+        keys("Return")
+        wait_for(lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING), 5, "the dialog to close")
+        # The window has the keyboard again once it is active; the new tuning is the last item
+        # above the separator before Edit Tunings...
+        time.sleep(0.5)
+        click(find(frame, "radio button", "E (String #1 - Top String)"))
+        time.sleep(0.3)
+        open_the_tuning_menu()
+        keys("Up", "Up", "Return")
+        time.sleep(0.5)
+        readings = hold_and_read_the_sink(find(frame, "radio button", "E (String #1 - Top String)"), "sweetened")
+        check(run.terminate() == 0, "the program did not end cleanly on SIGTERM")
+    finally:
+        run.kill()
+    kept = open(conf_file(config)).read()
+    for line in ("custom_1_name=Sweet E", "custom_1_notes=E2 A2 D3 G3 B3 E4", "custom_1_cents=30 0 0 0 0 0",
+                 "tuning=custom_1"):
+        check(line in kept, "%s was not kept: %s" % (line, kept))
+    expected = 440.0 * 2 ** ((40 - 69) / 12 + 30 / 1200)  # 83.85 Hz
+    near = sorted(hz for hz in readings if abs(hz - expected) < 2.0)
+    check(len(near) >= 5 and len(near) >= 0.6 * len(readings), "the sink carried %s" % readings)
+    median = near[len(near) // 2]
+    check(abs(1200 * math.log2(median / expected)) < 3.0, "the sink's E2 read %.2f Hz, not %.2f" % (median, expected))
+
+
 def settings_survive_a_sigterm():
     config = config_dir("persist")
     run = Corvale(config)
@@ -492,6 +549,7 @@ ALL_SCENARIOS = [
     capture_counts_blocks_and_reads_the_string,
     holding_a_string_button_plays_its_note,
     drop_d_plays_d2_on_string_1,
+    a_tuning_made_by_keyboard_sounds_its_offset,
     strum_mode_reads_each_string_on_its_row,
     settings_survive_a_sigterm,
     a_stored_period_of_40_is_rejected_before_the_window_shows,

@@ -40,6 +40,8 @@ private slots:
     void namesNotesAsTheTuningDoes();
     void guitarModeReadsTheNearestString_data();
     void guitarModeReadsTheNearestString();
+    void aSweetenedStringReadsAgainstItsTarget_data();
+    void aSweetenedStringReadsAgainstItsTarget();
     void saysWhenTheInputClips_data();
     void saysWhenTheInputClips();
     void theFaceWritesNumbersAsTheLanguageDoes_data();
@@ -285,6 +287,36 @@ void TuningMeterTest::guitarModeReadsTheNearestString()
     meter.ShowFrequency(hz);
     QVERIFY(meter.readingView().turnHint().isEmpty());
     QVERIFY(std::abs(meter.readingView().lastReading()->cents) <= 50.0);
+}
+
+void TuningMeterTest::aSweetenedStringReadsAgainstItsTarget_data()
+{
+    QTest::addColumn<bool>("guitarMode");
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("on its target") << false << 219.80947f << "A3 (-1.5), 0.0 cents, 219.81 Hz";
+    QTest::newRow("sharp of its target") << false << 294.51413f << "D4 (+2.0), +3.0 cents, 294.51 Hz";
+    QTest::newRow("a note no string has") << false << 440.0f << "A4, 0.0 cents, 440.00 Hz";
+    QTest::newRow("an unsweetened string") << false << 146.83238f << "D3, 0.0 cents, 146.83 Hz";
+    QTest::newRow("guitar mode, slack") << true << 212.0f << "A3 (-1.5), -62.6 cents, 212.00 Hz: tune up";
+}
+
+// A note that is one of the tuning's strings reads against that string's sweetened target, and the
+// face and the description say which; other notes read against equal temperament.
+void TuningMeterTest::aSweetenedStringReadsAgainstItsTarget()
+{
+    QFETCH(bool, guitarMode);
+    QFETCH(float, hz);
+    QFETCH(QString, described);
+    TuningMeter meter;
+    MeterSetup setup;
+    setup.guitarMode = guitarMode;
+    setup.strumNotes = {38, 45, 50, 55, 57, 62};
+    setup.strumCents = {0, 0, 0, 0, -1.5, 2.0};
+    meter.configure(setup);
+    meter.ShowFrequency(hz);
+    QCOMPARE(meter.accessibleDescription(), described);
+    QCOMPARE(meter.readingView().lastReading()->frequencyHz, hz);
 }
 
 void TuningMeterTest::saysWhenTheInputClips_data()

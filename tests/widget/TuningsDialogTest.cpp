@@ -1,3 +1,4 @@
+#include "BlockAnalyzer.h"
 #include "MainWindowFixture.h"
 #include "MidiTones.h"
 #include "TuningMeter.h"
@@ -199,6 +200,14 @@ void TuningsDialogTest::aTuningMadeInTheDialogIsKeptListedAndPlayed()
     QTest::mouseRelease(w.Options[4], Qt::LeftButton);
     QCOMPARE(f.midi->keyOffsets.at(57), -1.5);
     QCOMPARE(w.TuningMeter1->setup().strumCents, (std::array<double, 6>{0, 0, 0, 0, -1.5, 2}));
+    // Strum mode reads each string against its sweetened target, with a capo too.
+    const auto targetOf = [&w](std::size_t string) { return w.blockAnalyzer()->strumTargets()[string]; };
+    QVERIFY(std::abs(targetOf(4) - 220.0 * std::exp2(-1.5 / 1200.0)) < 1e-9);
+    QVERIFY(std::abs(targetOf(5) - 440.0 * std::exp2((62 - 69) / 12.0 + 2.0 / 1200.0)) < 1e-9);
+    itemNamed(w.mnuCapo, QStringLiteral("mnuCapo2"))->trigger();
+    QVERIFY(std::abs(targetOf(4) - 440.0 * std::exp2((59 - 69) / 12.0 - 1.5 / 1200.0)) < 1e-9);
+    QCOMPARE(w.Options[4]->text(), QStringLiteral("B (String #5)"));
+    itemNamed(w.mnuCapo, QStringLiteral("mnuCapoNone"))->trigger();
     // A3 sounding 1.5 cents flat of equal temperament is in tune with its sweetened string.
     w.TuningMeter1->ShowFrequency(static_cast<float>(220.0 * std::exp2(-1.5 / 1200.0)));
     QVERIFY2(w.TuningMeter1->accessibleDescription().startsWith(QStringLiteral("A3 (-1.5), 0.0 cents")),

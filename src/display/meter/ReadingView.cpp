@@ -8,6 +8,7 @@
 #include "StrobeBand.h"
 #include "TranslatedMessage.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -409,7 +410,21 @@ void ReadingView::paintEvent(QPaintEvent*)
     if (m_reading) {
         p.setPen(inTune && active ? kInTuneText : ink);
         p.setFont(large);
-        p.drawText(kNoteLabel, Qt::AlignLeft | Qt::AlignVCenter, FromStd(TargetLabel(*m_reading)));
+        const QString note = FromStd(NoteLabel(*m_reading));
+        p.drawText(kNoteLabel, Qt::AlignLeft | Qt::AlignVCenter, note);
+        if (m_reading->offsetCents != 0.0) {
+            // A sweetened string's offset in small type after the note, in its upper half, as
+            // a strobe tuner marks a sweetened target.
+            QFont small = font();
+            small.setPixelSize(kSmallPixels);
+            small.setBold(true);
+            p.setFont(small);
+            const qreal noteWidth = QFontMetricsF(large).horizontalAdvance(note) + 2.0;
+            const QRectF offset(kNoteLabel.left() + noteWidth, kNoteLabel.top(), kNoteLabel.width() - noteWidth,
+                                kNoteLabel.height() / 2.0 + 2.0);
+            p.drawText(offset, Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("(%1)").arg(LocalDecimals(FormatCents(m_reading->offsetCents))));
+        }
         p.setFont(medium);
         p.setPen(ink);
         p.drawText(kCentsLabel, Qt::AlignCenter, faceCents());
