@@ -11,7 +11,9 @@
 #include "FakeSettingsStore.h"
 #include "PulseConnection.h"
 #include "PulseRecorder.h"
+#include "ReferencePitchDialog.h"
 #include "SilentServer.h"
+#include "TuningMeter.h"
 #include "frmMain.h"
 
 #include <gtest/gtest.h>
@@ -556,6 +558,39 @@ TEST_F(DyingServer, AStalledServerIsNoticedAndListeningRecovers)
     EXPECT_TRUE(w.window->sbStatusBar->currentMessage().isEmpty());
     EXPECT_TRUE(w.window->RecordOn());
     w.window->Command1->click();
+}
+
+// Tuner > Reference Pitch..., Listen, with the switch on and the server's 330 Hz source playing:
+// A4 becomes the pitch at which 330 Hz reads 0 cents as E4, 440.5 Hz to the tenth, and OK keeps it.
+TEST(Listen, TakesAFourFromTheNoteTheInputCarries)
+{
+    RealWindow w;
+    w.window->Command1->click();
+    ASSERT_TRUE(w.window->RecordOn());
+    QString heard;
+    double found = 0.0;
+    QTimer::singleShot(0, [&] {
+        ReferencePitchDialog* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<ReferencePitchDialog*>(top); d && d->isVisible())
+                dialog = d;
+        if (!dialog) {
+            ADD_FAILURE() << "no reference pitch dialog";
+            return;
+        }
+        dialog->cmdListen->click();
+        // Listening takes two seconds; the blocks are handed to the meter meanwhile.
+        runEventsUntil([&] { return !dialog->isListening(); }, 10000);
+        heard = dialog->lblListen->text();
+        found = dialog->referenceHz();
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    w.window->mnuReferencePitch->trigger();
+    EXPECT_DOUBLE_EQ(found, 440.5) << heard.toStdString();
+    EXPECT_EQ(heard, QStringLiteral("The note heard reads 0 cents at A4 = 440.5 Hz."));
+    EXPECT_EQ(w.store.values.value("Startup/tuning_freq"), QStringLiteral("440.5"));
+    EXPECT_EQ(w.window->TuningMeter1->setup().referenceHz, 440.5);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("; ").toStdString();
 }
 
 } // namespace
