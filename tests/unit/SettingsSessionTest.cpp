@@ -138,6 +138,7 @@ void storeTuning(testing::FakeSettingsStore& store, int number, const char* name
 std::vector<std::string> keysOf(const std::vector<Tuning>& tunings)
 {
     std::vector<std::string> keys;
+    keys.reserve(tunings.size());
     for (const Tuning& tuning : tunings)
         keys.push_back(tuning.key + "=" + tuning.menuText);
     return keys;
