@@ -6,8 +6,10 @@
 // weak fundamental, weak odd partials) and stiff strings (inharmonicity B = 1e-4, 5e-4, 1e-3),
 // at eight detunings, with a noise floor 60 dB down; then the hard cases: vibrato (+-10 cents at
 // 6 Hz), a peg turned (E2 gliding from -30 to 0 cents over 2 s), and plucks that start 8 cents
-// sharp. Then the recorded notes of every soundfont named on the command line (default: the
-// system's default-GM.sf2), each note of every tuning, each block judged against a long Fourier
+// sharp; strings off the stiff-string law, with weak partials 1 and open strings ringing along,
+// beside aubiopitch's YIN on the same samples where aubio-tools is installed. Then the recorded
+// notes of every soundfont named on the command line (default: the system's default-GM.sf2), each
+// note of every tuning, each block judged against a long Fourier
 // transform of partial 1 over the half second around it (a sample's pitch moves a little between
 // its attack and its loop).
 //
@@ -34,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -335,15 +339,153 @@ void recorded(const std::string& soundfont)
     all.print("all");
 }
 
+// A mono 16-bit WAV file, for a peer to read the same samples.
+void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples)
+{
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    put(36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(44100, 4);
+    put(44100 * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out.write("data", 4);
+    put(dataBytes, 4);
+    for (const std::int16_t sample : samples)
+        put(static_cast<std::uint16_t>(sample), 2);
+}
+
+// aubiopitch -p yin over a file: its estimate per hop (0 where it found none), with the time.
+std::vector<std::pair<double, double>> aubioYin(const std::filesystem::path& wav)
+{
+    std::vector<std::pair<double, double>> frames;
+    const std::string command = "aubiopitch -p yin -r 44100 -i '" + wav.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return frames;
+    double seconds = 0.0, hz = 0.0;
+    while (std::fscanf(pipe, "%lf %lf", &seconds, &hz) == 2)
+        frames.emplace_back(seconds, hz);
+    ::pclose(pipe);
+    return frames;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Strings as recorded guitars have them, not as the stiff-string law would: partials 2 to 8
+// 3 to 8 cents off at random, those above 10 to 30 cents sharp, partial 1 10 to 25 dB weak, and
+// the open low E and A strings ringing along 33 and 37 dB down where another string is played.
+// Each block from 0.3 s after the pluck against the played string's partial 1, and beside it
+// aubiopitch's YIN over the same samples (every hop from 0.3 s).
+void lawlessStrings()
+{
+    const bool aubio = std::system("command -v aubiopitch >/dev/null 2>&1") == 0;
+    std::printf("\nStrings off the stiff-string law, weak partial 1, open strings ringing along\n"
+                "%-6s | corvale: median |error| c, wrong note %% | aubiopitch yin: median |error| c, wrong note %%, no "
+                "pitch %%\n",
+                "");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvale-lawless";
+    std::filesystem::create_directories(folder);
+    std::vector<double> allCorvale, allAubio;
+    int allBlocks = 0, allWrong = 0, allFrames = 0, allAubioWrong = 0, allAubioNone = 0;
+    for (const OpenString& string : kOpenStrings) {
+        std::vector<double> corvaleErrors, aubioErrors;
+        int blocks = 0, wrong = 0, frames = 0, aubioWrong = 0, aubioNone = 0;
+        std::uint32_t seed = 900u + static_cast<std::uint32_t>(string.midiNote);
+        for (const double weakDb : {-10.0, -18.0, -25.0}) { // partial 1 under partial 2
+            for (const double cents : {-7.3, 0.0, 4.1}) {
+                ++seed;
+                StringTone tone = stringTone(equalTemperedHz(string.midiNote, cents), 2.5, seed,
+                                             {.fundamentalGainDb = weakDb + 6.02, .lawless = true});
+                for (const auto& [open, downDb] : {std::pair{40, -33.0}, std::pair{45, -37.0}}) {
+                    if (open == string.midiNote)
+                        continue;
+                    const StringTone along = stringTone(
+                        equalTemperedHz(open, 1.0), 2.5, seed * 31u + static_cast<std::uint32_t>(open),
+                        {.peak = 12000.0 * std::pow(10.0, downDb / 20.0), .lawless = true});
+                    for (std::size_t i = 0; i < tone.samples.size(); ++i)
+                        tone.samples[i] = toneSample(tone.samples[i] + along.samples[i]);
+                }
+                addNoise(tone.samples, seed);
+                for (const BlockRead& r :
+                     readAll(tone.samples, [&](std::size_t first) { return tone.meanHz(first, kBlock); })) {
+                    if (r.seconds < 0.3 + 0.1)
+                        continue;
+                    ++blocks;
+                    if (r.note != string.midiNote)
+                        ++wrong;
+                    else
+                        corvaleErrors.push_back(std::abs(centsBetween(r.readingHz, r.truthHz)));
+                }
+                if (!aubio)
+                    continue;
+                const std::filesystem::path wav = folder / ("string-" + std::to_string(seed) + ".wav");
+                writeWav(wav, tone.samples);
+                for (const auto& [at, hz] : aubioYin(wav)) {
+                    if (at < 0.3 || at > 2.4)
+                        continue;
+                    ++frames;
+                    if (hz <= 0.0) {
+                        ++aubioNone;
+                        continue;
+                    }
+                    const auto first = static_cast<std::size_t>(at * 44100.0);
+                    const double truth = tone.partialOneHz[std::min(first, tone.partialOneHz.size() - 1)];
+                    if (ReadingFor(static_cast<float>(hz), 440.0).midiNote != string.midiNote)
+                        ++aubioWrong;
+                    else
+                        aubioErrors.push_back(std::abs(centsBetween(hz, truth)));
+                }
+                std::filesystem::remove(wav);
+            }
+        }
+        std::printf("%-6s | %6.3f  %5.2f %% | %6.3f  %5.2f %%  %5.2f %%\n", string.name, median(corvaleErrors),
+                    blocks ? 100.0 * wrong / blocks : 0.0, median(aubioErrors),
+                    frames ? 100.0 * aubioWrong / frames : 0.0, frames ? 100.0 * aubioNone / frames : 0.0);
+        allCorvale.insert(allCorvale.end(), corvaleErrors.begin(), corvaleErrors.end());
+        allAubio.insert(allAubio.end(), aubioErrors.begin(), aubioErrors.end());
+        allBlocks += blocks;
+        allWrong += wrong;
+        allFrames += frames;
+        allAubioWrong += aubioWrong;
+        allAubioNone += aubioNone;
+    }
+    std::printf("%-6s | %6.3f  %5.2f %% | %6.3f  %5.2f %%  %5.2f %%%s\n", "all", median(allCorvale),
+                allBlocks ? 100.0 * allWrong / allBlocks : 0.0, median(allAubio),
+                allFrames ? 100.0 * allAubioWrong / allFrames : 0.0, allFrames ? 100.0 * allAubioNone / allFrames : 0.0,
+                aubio ? "" : "  (aubiopitch not installed: apt-get install aubio-tools)");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // --recorded: the recorded notes alone, for a quick look at a change.
     const bool recordedOnly = argc > 1 && std::string(argv[1]) == "--recorded";
+    // --lawless: the strings off the stiff-string law alone, beside aubiopitch.
+    if (argc > 1 && std::string(argv[1]) == "--lawless") {
+        lawlessStrings();
+        return 0;
+    }
     if (!recordedOnly) {
         generated();
         hardCases();
+        lawlessStrings();
     }
     std::vector<std::string> soundfonts;
     for (int i = recordedOnly ? 2 : 1; i < argc; ++i)
