@@ -26,12 +26,19 @@ namespace {
 
 constexpr int kKeys = TonePlan::kKeys;
 
-// The notes Corvale plays: every note a string of any tuning, a player's own too, may have.
-std::set<int> tuningKeys()
+// The notes Corvale plays: every note a string of any tuning, a player's own too, may have. The
+// built-in tunings' notes come first, in the order they always had: a soundfont whose loop splices
+// with a jump of phase measures a note a little differently after other notes, and theirs stay
+// as they were measured.
+std::vector<int> tuningKeys()
 {
-    std::set<int> keys;
+    std::set<int> builtIn;
+    for (const Tuning& tuning : Tuning::all())
+        builtIn.insert(tuning.notes.begin(), tuning.notes.end());
+    std::vector<int> keys(builtIn.begin(), builtIn.end());
     for (int key = Tuning::kLowestNote; key <= Tuning::kHighestNote; ++key)
-        keys.insert(key);
+        if (!builtIn.contains(key))
+            keys.push_back(key);
     return keys;
 }
 
