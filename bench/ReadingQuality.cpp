@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -364,6 +365,23 @@ void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>
         put(static_cast<std::uint16_t>(sample), 2);
 }
 
+// Whether a program of that name is on the PATH.
+bool onPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH"); // NOLINT(concurrency-mt-unsafe): read once, before any thread
+    std::string folders = path ? path : "";
+    std::size_t from = 0;
+    while (from <= folders.size()) {
+        const std::size_t to = std::min(folders.find(':', from), folders.size());
+        std::error_code error;
+        if (to > from
+            && std::filesystem::exists(std::filesystem::path(folders.substr(from, to - from)) / program, error))
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
 // aubiopitch -p yin over a file: its estimate per hop (0 where it found none), with the time.
 std::vector<std::pair<double, double>> aubioYin(const std::filesystem::path& wav)
 {
@@ -394,7 +412,7 @@ double median(std::vector<double> values)
 // aubiopitch's YIN over the same samples (every hop from 0.3 s).
 void lawlessStrings()
 {
-    const bool aubio = std::system("command -v aubiopitch >/dev/null 2>&1") == 0;
+    const bool aubio = onPath("aubiopitch");
     std::printf("\nStrings off the stiff-string law, weak partial 1, open strings ringing along\n"
                 "%-6s | corvale: median |error| c, wrong note %% | aubiopitch yin: median |error| c, wrong note %%, no "
                 "pitch %%\n",
