@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 
 namespace corvale {
 
@@ -64,8 +65,7 @@ std::size_t transformSize(std::int64_t longest)
 
 double StrumAnalyzer::StringFit::predict(int number) const
 {
-    const double h = number;
-    return h * partialOneHz * std::sqrt((1.0 + inharmonicity * h * h) / (1.0 + inharmonicity));
+    return StiffString{partialOneHz, inharmonicity}.partialHz(number);
 }
 
 StrumAnalyzer::StrumAnalyzer(const std::array<double, kStrings>& targets, std::int32_t sampleRate)
@@ -445,23 +445,9 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
         }
         // Partial 1 and the stretch from the partials so far: (f_h / h)^2 = c0 + c1 h^2.
         if (fit.partials.size() >= 2) {
-            double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
-            for (const Partial& p : fit.partials) {
-                const double x = static_cast<double>(p.number) * p.number;
-                const double y = (p.hz / p.number) * (p.hz / p.number);
-                sx += x;
-                sy += y;
-                sxx += x * x;
-                sxy += x * y;
-            }
-            const double n = static_cast<double>(fit.partials.size());
-            const double determinant = n * sxx - sx * sx;
-            if (determinant > 0.0) {
-                const double c1 = (n * sxy - sx * sy) / determinant;
-                const double c0 = (sy - c1 * sx) / n;
-                const double b = std::clamp(c1 / c0, 0.0, kLargestInharmonicity);
-                fit.inharmonicity = b;
-                fit.partialOneHz = std::sqrt(std::max(0.0, c0 + c1));
+            if (const std::optional<StiffString> line = StiffString::Fit(fit.partials, kLargestInharmonicity)) {
+                fit.inharmonicity = line->inharmonicity;
+                fit.partialOneHz = line->partialOneHz;
             }
         } else {
             fit.partialOneHz = partial.hz / (fit.predict(number) / fit.partialOneHz);

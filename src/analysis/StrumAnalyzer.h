@@ -24,6 +24,7 @@
 
 #include "Decimator.h"
 #include "Fft.h"
+#include "StiffString.h"
 #include "StrumReading.h"
 
 #include <array>
@@ -51,11 +52,7 @@ public:
     void reset();
 
 private:
-    struct Partial {
-        int number = 0;
-        double hz = 0.0;
-        double amplitude = 0.0;
-    };
+    using Partial = StringPartial;
     struct StringFit {
         bool present = false;
         double partialOneHz = 0.0;
