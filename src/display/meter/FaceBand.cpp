@@ -29,14 +29,33 @@ void FaceBand::place()
 void FaceBand::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintFaceBeneath(p);
+    p.setRenderHint(QPainter::Antialiasing);
+    toFaceCoordinates(p);
+    paintContent(p, m_view.isActive());
+}
+
+void FaceBand::paintFaceBeneath(QPainter& p) const
+{
     const QPixmap& face = m_view.face();
     const qreal ratio = face.devicePixelRatio();
     p.drawPixmap(QPointF(0, 0), face, QRectF(QPointF(pos()) * ratio, QSizeF(size()) * ratio));
-    p.setRenderHint(QPainter::Antialiasing);
+}
+
+void FaceBand::toFaceCoordinates(QPainter& p, bool clip) const
+{
     p.translate(-pos());
     p.scale(m_view.width() / double(meter::kFaceWidth), m_view.height() / double(meter::kFaceHeight));
-    p.setClipRect(m_inside);
-    paintContent(p, m_view.isActive());
+    if (clip)
+        p.setClipRect(m_inside);
+}
+
+QRectF FaceBand::insideHere() const
+{
+    const double sx = m_view.width() / double(meter::kFaceWidth);
+    const double sy = m_view.height() / double(meter::kFaceHeight);
+    return QRectF(m_inside.left() * sx, m_inside.top() * sy, m_inside.width() * sx, m_inside.height() * sy)
+        .translated(-QPointF(pos()));
 }
 
 } // namespace corvale

@@ -24,6 +24,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The face beneath the band, from the view's cache.
+    void paintFaceBeneath(QPainter& painter) const;
+    // The painter set to the face's logical coordinates, clipped to the inside unless `clip` is false.
+    void toFaceCoordinates(QPainter& painter, bool clip = true) const;
+    // The inside, in the band's own pixels.
+    QRectF insideHere() const;
+    const ReadingView& view() const { return m_view; }
     // Paints the content, clipped to the inside; `active` is false while the reading is held.
     virtual void paintContent(QPainter& painter, bool active) const = 0;
 

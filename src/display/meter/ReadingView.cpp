@@ -24,6 +24,9 @@ namespace {
 
 // 30 frames a second is smooth for a needle and half the cost of 60.
 constexpr int kFrameMs = 33;
+// The strobe alone at 25: at the scale's end (50 cents) its bars move a fifth of a period a frame,
+// as smooth to the eye, and a sixth of its frames are spared.
+constexpr int kStrobeFrameMs = 40;
 // Closer than this the needle is where it belongs: under half a pixel at the designed size.
 constexpr double kSnapCents = 0.2;
 constexpr int kDefaultHoldMs = 2000;
@@ -230,14 +233,14 @@ void ReadingView::showFrequency(float frequencyHz)
 int ReadingView::frameIntervalMs(bool needleMoves) const
 {
     // The needle eases at full rate; the strobe alone gets a frame each time its pattern has
-    // moved half a pixel (at the designed size), no sooner than the full rate and at least four
-    // times a second: as smooth as the eye can tell, without redrawing what did not move.
+    // moved half a pixel (at the designed size), at most 25 and at least four times a second: as
+    // smooth as the eye can tell, without redrawing what did not move.
     if (needleMoves)
         return kFrameMs;
     const double pixelsPerSecond = std::abs(m_targetCents) * StrobePhase::kPeriodsPerSecondPerCent * kStrobePeriod;
     if (!(pixelsPerSecond > 0.0))
         return kFrameMs;
-    return static_cast<int>(std::clamp(500.0 / pixelsPerSecond, double(kFrameMs), 250.0));
+    return static_cast<int>(std::clamp(500.0 / pixelsPerSecond, double(kStrobeFrameMs), 250.0));
 }
 
 void ReadingView::setFrameInterval(int milliseconds)

@@ -2,8 +2,11 @@
 
 #include "MeterLayout.h"
 #include "MeterPalette.h"
+#include "ReadingView.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace corvale {
 
@@ -30,13 +33,56 @@ void StrobeBand::setShown(bool shown)
 
 void StrobeBand::paintContent(QPainter& p, bool active) const
 {
-    if (!m_shown)
-        return;
     p.setPen(Qt::NoPen);
     p.setBrush(kStrobeBar(active));
-    const double shift = m_phase.phase() * kStrobePeriod;
-    for (double x = kStrobeBand.left() - kStrobePeriod + shift; x < kStrobeBand.right(); x += kStrobePeriod)
+    // Phase 0: a period to the left of the band as well, which a shift of up to a period brings in.
+    for (double x = kStrobeBand.left() - kStrobePeriod; x < kStrobeBand.right(); x += kStrobePeriod)
         p.drawRect(QRectF(x, kStrobeBand.top() + 1, kStrobePeriod / 2, kStrobeBand.height() - 2));
+}
+
+double StrobeBand::periodPixels() const
+{
+    return kStrobePeriod * view().width() / double(kFaceWidth);
+}
+
+const QPixmap& StrobeBand::bars(int quarter, bool active) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key =
+        QStringLiteral("%1x%2@%3/%4/%5").arg(width()).arg(height()).arg(ratio).arg(active).arg(view().width());
+    if (key != m_barsKey) {
+        // A period to the left of the band, and one more pixel for the quarters' shift.
+        const int left = static_cast<int>(std::ceil(periodPixels())) + 1;
+        for (int q = 0; q < static_cast<int>(m_bars.size()); ++q) {
+            QPixmap& pixmap = m_bars[static_cast<std::size_t>(q)];
+            pixmap = QPixmap(QSize(width() + left, height()) * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(left + q / (4.0 * ratio), 0);
+            toFaceCoordinates(p, false);
+            paintContent(p, active);
+        }
+        m_barsKey = key;
+    }
+    return m_bars[static_cast<std::size_t>(quarter)];
+}
+
+void StrobeBand::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintFaceBeneath(p);
+    if (!m_shown)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    // The shift in quarters of a device pixel: whole pixels move the copy, the quarter picks it.
+    const auto quarters = static_cast<long>(std::lround(m_phase.phase() * periodPixels() * ratio * 4.0));
+    const int left = static_cast<int>(std::ceil(periodPixels())) + 1;
+    p.setClipRect(insideHere());
+    const long wholePixels = quarters / 4;
+    p.drawPixmap(QPointF(static_cast<double>(wholePixels) / ratio - left, 0),
+                 bars(static_cast<int>(quarters % 4), view().isActive()));
 }
 
 } // namespace corvale

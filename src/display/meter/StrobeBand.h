@@ -3,6 +3,11 @@
 #include "FaceBand.h"
 #include "StrobePhase.h"
 
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
 namespace corvale {
 
 // The strobe below the scale: bars a period apart that drift right while the string is sharp
@@ -19,11 +24,21 @@ public:
     void setShown(bool shown);
 
 protected:
+    // The face beneath, then the bars from a cache: a frame of a moving strobe is two copies of
+    // pixels, not a painting of antialiased bars.
+    void paintEvent(QPaintEvent* event) override;
     void paintContent(QPainter& painter, bool active) const override;
 
 private:
+    // The bars a quarter of a device pixel apart, `quarter` quarters to the right of phase 0,
+    // over the band and a period to its left.
+    const QPixmap& bars(int quarter, bool active) const;
+    double periodPixels() const; // the pattern's period in the band's own pixels
+
     StrobePhase m_phase;
     bool m_shown = false;
+    mutable std::array<QPixmap, 4> m_bars;
+    mutable QString m_barsKey;
 };
 
 } // namespace corvale
