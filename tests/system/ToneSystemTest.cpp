@@ -2,6 +2,7 @@
 // into the private server's null sink, whose monitor is captured and read with the estimator.
 
 #include "Backends.h"
+#include "CaseNames.h"
 #include "DetectPitch.h"
 #include "EventLoop.h"
 #include "FakeSettingsStore.h"
@@ -30,6 +31,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 using testing::uiThreadPost;
 

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "StiffString.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct FitCase {
     const char* name;

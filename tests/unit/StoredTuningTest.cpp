@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "StoredTuning.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 namespace corvale {
 namespace {
+
+using corvale::testing::PrintTo;
 
 struct ReadCase {
     const char* name;
