@@ -71,6 +71,10 @@ int midi(const char* soundfont)
                 out.tonePlanSource() == corvale::TonePlan::Source::WholeCents ? "whole cents" : "a measured plan");
     std::printf("resident memory added: %.1f MB\n", (after - before) / 1024.0);
     tones.SendMidiOut(corvale::MidiTones::kNoteOn, 40, 0);
+    // The measurement of every note a tuning may have, started by the open (no cache here).
+    out.awaitTonePlan();
+    std::printf("the notes measured (from the open, at the lowest priority): %.1f ms\n",
+                std::chrono::duration<double, std::milli>(Clock::now() - opened).count());
     // Press to sound on a fresh stream and on a stream still open: the synthesiser's part (its
     // first piece handed to the server; the 10 ms buffer and the sink's own latency follow).
     auto pressToAudio = [&](int note) {

@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -269,10 +268,11 @@ int RunAnalyzeCommand(const std::vector<std::string>& args, std::ostream& out, s
 
     if (strum) {
         analyzer.setStrumMode(true);
-        const Tuning sounding = tuning->withCapo(capo);
+        Tuning sounding = tuning->withCapo(capo);
+        sounding.cents = offsets;
         std::array<double, StrumReading::kStrings> targets{};
         for (std::size_t k = 0; k < targets.size(); ++k)
-            targets[k] = sounding.noteHz(k, referenceHz) * std::exp2(offsets[k] / 1200.0);
+            targets[k] = sounding.noteHz(k, referenceHz);
         analyzer.setStrumTargets(targets);
         out << "block";
         for (const std::string& name :

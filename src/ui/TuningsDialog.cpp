@@ -13,15 +13,6 @@
 
 namespace corvale {
 
-namespace {
-
-int octaveOf(int note)
-{
-    return note / 12 - 1;
-}
-
-} // namespace
-
 TuningsDialog::TuningsDialog(std::vector<Tuning> tunings, Tuning inUse, QWidget* parent)
     : QDialog(parent)
     , m_inUse(std::move(inUse))
@@ -131,7 +122,7 @@ void TuningsDialog::showTuning(int row)
         fillNoteNames(tuning.flats);
         for (std::size_t string = 0; string < m_strings.size(); ++string) {
             m_strings[string].note->setCurrentIndex(tuning.notes[string] % 12);
-            m_strings[string].octave->setValue(octaveOf(tuning.notes[string]));
+            m_strings[string].octave->setValue(ReadingOfNote(tuning.notes[string], 0.0, 440.0).octave);
             m_strings[string].cents->setValue(tuning.cents[string]);
         }
     }

@@ -48,8 +48,8 @@ double StrobeBand::periodPixels() const
 const QPixmap& StrobeBand::bars(int quarter, bool active) const
 {
     const qreal ratio = devicePixelRatioF();
-    const QString key =
-        QStringLiteral("%1x%2@%3/%4/%5").arg(width()).arg(height()).arg(ratio).arg(active).arg(view().width());
+    // Compared every frame: a few numbers, not a text built from them.
+    const BarsKey key{size(), ratio, active, view().width()};
     if (key != m_barsKey) {
         // A period to the left of the band, and one more pixel for the quarters' shift.
         const int left = static_cast<int>(std::ceil(periodPixels())) + 1;

@@ -4,7 +4,7 @@
 #include "StrobePhase.h"
 
 #include <QPixmap>
-#include <QString>
+#include <QSize>
 
 #include <array>
 
@@ -38,7 +38,14 @@ private:
     StrobePhase m_phase;
     bool m_shown = false;
     mutable std::array<QPixmap, 4> m_bars;
-    mutable QString m_barsKey;
+    struct BarsKey {
+        QSize size;
+        qreal ratio = 0.0;
+        bool active = false;
+        int viewWidth = 0;
+        bool operator==(const BarsKey&) const = default;
+    };
+    mutable BarsKey m_barsKey;
 };
 
 } // namespace corvale
