@@ -1,5 +1,7 @@
 #include "Decimator.h"
 
+#include "SpectralWindows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -26,8 +28,7 @@ Decimator::Decimator(std::int32_t factor, double sampleRate, double keptHz)
         const double x = i - middle;
         const double sinc = x == 0.0 ? 2.0 * cutoff
                                      : std::sin(2.0 * std::numbers::pi * cutoff * x) / (std::numbers::pi * x);
-        const double phase = 2.0 * std::numbers::pi * i / (count - 1);
-        const double window = 0.42 - 0.5 * std::cos(phase) + 0.08 * std::cos(2.0 * phase);
+        const double window = BlackmanWeight(WindowPhase(i, count - 1));
         m_taps[static_cast<std::size_t>(i)] = static_cast<float>(sinc * window);
         sum += sinc * window;
     }

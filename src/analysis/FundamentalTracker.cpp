@@ -1,5 +1,8 @@
 #include "FundamentalTracker.h"
 
+#include "PhaseAdvance.h"
+#include "SpectralWindows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -103,11 +106,6 @@ Sums windowSums(const std::int16_t* x, const float* re, const float* im, const f
 }
 #endif
 
-double wrapped(double radians)
-{
-    return radians - 2.0 * std::numbers::pi * std::round(radians / (2.0 * std::numbers::pi));
-}
-
 // Least-squares polynomial of `degree` (at most 3) through (u, y); false when the points cannot
 // carry one.
 bool fitPolynomial(const std::array<double, kPlaces>& u, const std::array<double, kPlaces>& y, int degree,
@@ -186,22 +184,12 @@ bool FundamentalTracker::prepare(double hz, std::int32_t sampleRate, std::size_t
     if (m_period > 0 && std::abs(periodSamples - m_period) < kKeepPeriodShare * m_period)
         return true;
     const auto P = static_cast<std::int32_t>(std::lround(periodSamples));
-    // Three boxcars of P samples, convolved: w[n] = sum of the triangle t over the P lags ending
-    // at n, where t[k] = min(k + 1, 2P - 1 - k) for k in 0..2P-2.
-    const std::size_t length = 3 * static_cast<std::size_t>(P) - 2;
+    const std::vector<double> w = TripleBoxcarWeights(P);
+    const std::size_t length = w.size();
     m_weight.assign(length, 0.0f);
-    std::vector<double> w(length, 0.0);
-    double running = 0.0, total = 0.0;
-    const auto triangle = [P](std::int64_t k) -> double {
-        if (k < 0 || k > 2 * static_cast<std::int64_t>(P) - 2)
-            return 0.0;
-        return static_cast<double>(std::min<std::int64_t>(k + 1, 2 * static_cast<std::int64_t>(P) - 1 - k));
-    };
-    for (std::size_t n = 0; n < length; ++n) {
-        running += triangle(static_cast<std::int64_t>(n)) - triangle(static_cast<std::int64_t>(n) - P);
-        w[n] = running;
-        total += running;
-    }
+    double total = 0.0;
+    for (const double weight : w)
+        total += weight;
     m_re.resize(length);
     m_im.resize(length);
     // The mixing repeats every P samples: one turn of cosines and sines serves all three.
@@ -289,7 +277,7 @@ FundamentalMeasurement FundamentalTracker::measure(std::span<const std::int16_t>
     if (power > 0.0 && partial > 0.0)
         result.levelDb = 10.0 * std::log10(std::min(1.0, partial / power));
     for (int i = 1; i < kPlaces; ++i)
-        phase[i] = phase[i - 1] + wrapped(phase[i] - phase[i - 1]);
+        phase[i] = phase[i - 1] + WrapPhase(phase[i] - phase[i - 1]);
 
     // A steady or steadily gliding partial has a quadratic phase, and a quadratic through six
     // phases is little moved by noise; a vibrato bends it further, and only a cubic follows it to

@@ -1,5 +1,7 @@
 #include "NoteChoice.h"
 
+#include "SpectralWindows.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -32,7 +34,7 @@ double PartialLevelDb(std::span<const std::int16_t> block, double hz, std::int32
     double c = 1.0, s = 0.0;
     double re = 0.0, im = 0.0, power = 0.0, windowSum = 0.0, windowSquares = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double w = 0.5 - 0.5 * std::cos(windowStep * static_cast<double>(i));
+        const double w = HannWeight(windowStep * static_cast<double>(i));
         const double x = w * block[i];
         re += x * c;
         im -= x * s;

@@ -1,5 +1,6 @@
 #include "PitchReading.h"
 
+#include "PeakVertex.h"
 #include "SquaredDifferenceSums.h"
 
 #include <algorithm>
@@ -120,9 +121,7 @@ PitchReading RefinePitch(std::span<const std::int16_t> block, std::span<const fl
         const auto before = static_cast<double>(sums.before);
         const auto at = static_cast<double>(sums.at);
         const auto after = static_cast<double>(sums.after);
-        const double curvature = before - 2.0 * at + after;
-        if (curvature > 0.0)
-            offset = std::clamp(0.5 * (before - after) / curvature, -1.0, 1.0);
+        offset = DipVertexOffset(before, at, after, 1.0);
     }
 
     // 4. One period. It lies within a lag of the first estimate, or the steps went astray on a

@@ -1,0 +1,47 @@
+#include "StringPresence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace corvale {
+
+namespace {
+
+// Partial 1 more than this under the string's strongest partial is placed by the fit instead.
+constexpr double kPartialOneUsableDb = -30.0;
+constexpr double kOutOfRangeCents = 55.0;
+
+} // namespace
+
+StringVerdict JudgeString(const StringEvidence& evidence)
+{
+    const std::vector<StringPartial>& partials = evidence.partials;
+    double loudest = 0.0;
+    int common = 0;
+    for (const StringPartial& p : partials) {
+        loudest = std::max(loudest, p.amplitude);
+        common = std::gcd(common, p.number);
+    }
+    const bool partialOneMeasured = evidence.partialOneHz > 0.0;
+    const bool partialOneHolds = partialOneMeasured
+        && evidence.partialOneAmplitude >= std::pow(10.0, kPartialOneUsableDb / 20.0) * loudest;
+
+    bool present = false;
+    if (partialOneMeasured) {
+        present = partialOneHolds || partials.size() >= 2;
+    } else {
+        bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow);
+        for (const StringPartial& p : partials)
+            consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
+        present = consistent && common == 1 && evidence.partialOneShared;
+    }
+
+    StringVerdict verdict;
+    verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
+    const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
+    verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
+    return verdict;
+}
+
+} // namespace corvale

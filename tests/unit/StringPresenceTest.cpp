@@ -1,0 +1,100 @@
+// Whether a string of a strum sounds, from the evidence its partials give, by table.
+
+#include "CaseNames.h"
+#include "StringPresence.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace corvale {
+namespace {
+
+using corvale::testing::PrintTo;
+
+constexpr double kTarget = 110.0;
+constexpr double kResolution = 0.67; // a 1.5 s window
+
+struct Heard {
+    int number;
+    double amplitude;
+    double centsOffTheFit = 0.0;
+};
+
+struct PresenceCase {
+    const char* name;
+    std::vector<Heard> heard;
+    bool partialOneShared = false;
+    bool longWindow = true;
+    double stringCents = 3.0; // where the string really is against its target
+    bool present;
+    bool readFromPartialOne = true; // else where the fit places it
+};
+
+StringEvidence evidenceOf(const PresenceCase& c)
+{
+    StringEvidence evidence;
+    evidence.targetHz = kTarget;
+    evidence.fit = {kTarget * std::exp2(c.stringCents / 1200.0), 1e-4};
+    evidence.resolutionHz = kResolution;
+    evidence.longWindow = c.longWindow;
+    evidence.partialOneShared = c.partialOneShared;
+    for (const Heard& h : c.heard) {
+        const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
+        evidence.partials.push_back({h.number, hz, h.amplitude});
+        if (h.number == 1) {
+            // Partial 1 as measured lies a little off the fit of all of them.
+            evidence.partialOneHz = hz * std::exp2(0.2 / 1200.0);
+            evidence.partialOneAmplitude = h.amplitude;
+        }
+    }
+    return evidence;
+}
+
+class Presences : public ::testing::TestWithParam<PresenceCase> {};
+
+TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
+{
+    const PresenceCase& c = GetParam();
+    const StringEvidence evidence = evidenceOf(c);
+    const StringVerdict verdict = JudgeString(evidence);
+    EXPECT_EQ(verdict.present, c.present);
+    if (!c.present)
+        return;
+    EXPECT_DOUBLE_EQ(verdict.partialOneHz, c.readFromPartialOne ? evidence.partialOneHz : evidence.fit.partialOneHz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evidence, Presences,
+    ::testing::Values(
+        PresenceCase{"PartialOneAlone", {{1, 100.0}}, false, true, 3.0, true},
+        PresenceCase{"PartialOneWithItsHarmonics", {{1, 100.0}, {2, 60.0}, {3, 30.0}}, false, true, 3.0, true},
+        // 35 dB under partial 2: too weak to read, but the string is there, read from the fit.
+        PresenceCase{"WeakPartialOneWithOthers", {{1, 1.0}, {2, 56.0}, {3, 30.0}}, false, true, 3.0, true, false},
+        // Hidden under another string's partial: three partials of its own, each where the fit says.
+        PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
+        PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
+        PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false},
+        // Nothing hides partial 1, yet it is missing: the partials above are another string's.
+        PresenceCase{"MissingPartialOneNothingOverIt", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, false, true, 3.0, false},
+        // Every second partial only: a string an octave above.
+        PresenceCase{"EverySecondPartial", {{2, 60.0}, {4, 30.0}, {6, 10.0}}, true, true, 3.0, false},
+        PresenceCase{"EveryThirdPartial", {{3, 60.0}, {6, 30.0}, {9, 10.0}}, true, true, 3.0, false},
+        // One of the three a resolution off where the fit puts it: they are not one string's.
+        PresenceCase{"APartialOffTheFit", {{2, 60.0}, {3, 30.0, 6.0}, {5, 10.0}}, true, true, 3.0, false},
+        PresenceCase{"FarOutOfRange", {{1, 100.0}, {2, 60.0}}, false, true, 58.0, false},
+        PresenceCase{"AtTheEdgeOfTheRange", {{1, 100.0}, {2, 60.0}}, false, true, -54.5, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Presence, NothingHeardIsNoString)
+{
+    StringEvidence evidence;
+    evidence.targetHz = kTarget;
+    evidence.fit = {kTarget, 0.0};
+    evidence.resolutionHz = kResolution;
+    EXPECT_FALSE(JudgeString(evidence).present);
+}
+
+} // namespace
+} // namespace corvale
