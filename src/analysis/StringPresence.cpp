@@ -39,6 +39,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
 
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
+    verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
     return verdict;

@@ -25,6 +25,7 @@ struct StringEvidence {
 struct StringVerdict {
     bool present = false;
     double partialOneHz = 0.0;
+    bool fromPartialOne = false; // read from partial 1 as measured, not from the fit
 };
 
 // A string is there when its partial 1 is, strong beside its loudest partial or with another

@@ -30,6 +30,15 @@ constexpr double kUnderStrongestDb = -50.0;
 constexpr int kMostPartials = 16;
 constexpr double kLargestInharmonicity = 0.01;
 constexpr int kPasses = 3;
+// A peg turned: partial 1 in the newest samples this far off the string's reading, in so many
+// blocks running.
+constexpr double kRecentSeconds = 0.3;
+constexpr double kTurnedCents = 4.0;
+constexpr int kTurnedBlocks = 2;
+constexpr double kTurnReachCents = 60.0;
+constexpr int kTurnPartials = 4;
+constexpr double kTurnUnderStrongestDb = -30.0;
+constexpr double kTurnNewShare = 0.5;
 
 std::int32_t keptFactor(std::int32_t sampleRate)
 {
@@ -53,6 +62,8 @@ StrumAnalyzer::StrumAnalyzer(const std::array<double, kStrings>& targets, std::i
     , m_minLength(std::llround(kShortestSeconds * m_rate))
     , m_maxLength(std::llround(kLongestSeconds * m_rate))
     , m_spectrum(m_rate, m_hop, m_maxLength, kKeptHz)
+    , m_recentLength(std::llround(kRecentSeconds * m_rate))
+    , m_recent(m_rate, m_hop, m_recentLength, kKeptHz)
     , m_targets(targets)
 {
 }
@@ -61,6 +72,9 @@ void StrumAnalyzer::setTargets(const std::array<double, kStrings>& hz)
 {
     m_targets = hz;
     m_fits = {};
+    m_moved = {};
+    m_turned = -1;
+    m_holding = {};
 }
 
 void StrumAnalyzer::reset()
@@ -71,6 +85,9 @@ void StrumAnalyzer::reset()
     m_keptEnd = 0;
     m_onset = -1;
     m_fits = {};
+    m_moved = {};
+    m_turned = -1;
+    m_holding = {};
 }
 
 double StrumAnalyzer::apartHz() const
@@ -195,6 +212,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     const StringVerdict verdict = JudgeString(evidence);
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
+    fit.fromPartialOne = verdict.fromPartialOne;
     fit.inharmonicity = evidence.fit.inharmonicity;
     return fit;
 }
@@ -226,6 +244,9 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
+        m_moved = {};
+        m_turned = -1;
+        m_holding = {};
     }
     const std::size_t before = m_kept.size();
     m_decimator.process(block, m_kept);
@@ -253,7 +274,83 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         out.hz = m_fits[string].partialOneHz;
         out.cents = 1200.0 * std::log2(out.hz / m_targets[string]);
     }
+    // The other strings keep their readings until the window reads them again, a string on a
+    // lower one's harmonics only once the window is long enough to tell it; at most until the
+    // window is as long as it gets.
+    const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
+    if (steady)
+        m_turned = -1;
+    for (std::size_t string = 0; string < kStrings; ++string) {
+        if (!m_holding[string])
+            continue;
+        if ((steady && reading.strings[string].present) || m_spectrum.length() >= m_maxLength)
+            m_holding[string] = false;
+        else
+            reading.strings[string] = m_held.strings[string];
+    }
+    if (const int turned = turnedString(); turned >= 0) {
+        // Start over with the newest samples: the older ones hold the string's old pitch.
+        m_held = reading;
+        m_turned = turned;
+        m_holding.fill(true);
+        m_holding[static_cast<std::size_t>(turned)] = false;
+        m_onset = m_keptEnd - m_skip - m_hop - m_recentLength;
+        m_moved = {};
+    }
     return reading;
+}
+
+bool StrumAnalyzer::heldAllAlong(double hz, const Partial& recent) const
+{
+    // A peak of its own in the whole window, as strong as the newest samples' one: another
+    // partial that was there all along, not this one come to a new place.
+    const double reach = 0.75 * m_spectrum.resolutionHz();
+    const std::optional<std::size_t> own = StrongestPeakBin(m_spectrum, hz, reach);
+    const std::optional<std::size_t> there = StrongestPeakBin(m_spectrum, recent.hz, reach);
+    return there && there != own
+        && 2.0 * m_spectrum.magnitudes()[*there] / m_spectrum.windowSum() >= kTurnNewShare * recent.amplitude;
+}
+
+int StrumAnalyzer::turnedString()
+{
+    // Only a window twice the newest samples' length tells them from the rest.
+    if (m_spectrum.length() < 2 * m_recentLength || !m_recent.take(m_kept, m_recentLength))
+        return -1;
+    const double apart = 3.0 * m_recent.resolutionHz() + 0.3;
+    // A partial too weak in the short window to be measured there cannot tell.
+    const double weakest = std::max(kOverNoise * 2.0 * m_recent.noiseFloor() / m_recent.windowSum(),
+                                    std::pow(10.0, kTurnUnderStrongestDb / 20.0) * 2.0 * m_recent.strongest()
+                                        / m_recent.windowSum());
+    for (std::size_t string = 0; string < kStrings; ++string) {
+        const StringFit& fit = m_fits[string];
+        // One peg at a time: while one turns, only it is watched, and it is known to move.
+        const bool turning = m_turned == static_cast<int>(string);
+        if (m_turned >= 0 && !turning)
+            continue;
+        bool moved = false;
+        // The string's lowest partial that stands alone even in the short window, measured in
+        // both windows: where a recorded string's partials stray from the law, only the same
+        // partial measured twice tells a turned peg.
+        for (int number = 1; number <= kTurnPartials && fit.present; ++number) {
+            const double hz = fit.predict(number);
+            const double reach = hz * (std::exp2(kTurnReachCents / 1200.0) - 1.0);
+            if (hz >= kKeptHz || !neighbours(hz, apart + reach, string, m_fits).empty())
+                continue;
+            Partial before;
+            Partial recent;
+            const std::optional<std::size_t> bin = StrongestPeakBin(m_recent, hz, reach);
+            if (measurePeak(hz, 0.75 * m_spectrum.resolutionHz(), {}, before) && bin
+                && MeasureLonePeak(m_recent, PeakVertexHz(m_recent, *bin), recent) && recent.amplitude >= weakest)
+                moved = std::abs(1200.0 * std::log2(recent.hz / before.hz)) > kTurnedCents
+                    && (turning || !heldAllAlong(hz, recent));
+            break;
+        }
+        m_moved[string] = moved ? m_moved[string] + 1 : 0;
+    }
+    for (std::size_t string = 0; string < kStrings; ++string)
+        if (m_moved[string] >= kTurnedBlocks)
+            return static_cast<int>(string);
+    return -1;
 }
 
 } // namespace corvale

@@ -19,7 +19,11 @@
 //     fundamental, say), so that a muted string is never read from its neighbours; the strings
 //     are iterated, each one's collisions judged from the others' estimates;
 //  5. judges from the partials found whether the string sounds and where its partial 1 lies
-//     (`StringPresence`).
+//     (`StringPresence`);
+//  6. follows a peg turned while the strings ring: where a string's partial 1 in the newest
+//     0.3 s lies off its reading for two blocks running, the window starts over there, and the
+//     other strings keep their readings until it is long again (a player turns one peg at a
+//     time).
 
 #include "Decimator.h"
 #include "SlidingSpectrum.h"
@@ -57,6 +61,7 @@ private:
         bool present = false;
         double partialOneHz = 0.0;
         double inharmonicity = 0.0;
+        bool fromPartialOne = false;
         double predict(int number) const;
     };
 
@@ -74,6 +79,10 @@ private:
     // when there is none or it does not hold.
     bool measurePeak(double hz, double reachHz, const std::vector<double>& beside, Partial& partial) const;
     std::array<StringFit, kStrings> fitStrings() const;
+    // The string whose peg turns, or -1.
+    int turnedString();
+    // The newest samples' peak near partial `hz` is another partial's.
+    bool heldAllAlong(double hz, const Partial& recent) const;
 
     std::int32_t m_sampleRate;
     Decimator m_decimator;
@@ -84,6 +93,8 @@ private:
     std::int64_t m_minLength;
     std::int64_t m_maxLength;
     SlidingSpectrum m_spectrum;
+    std::int64_t m_recentLength; // the newest samples a turned peg is looked for in
+    SlidingSpectrum m_recent;
 
     std::array<double, kStrings> m_targets{};
     std::array<StringFit, kStrings> m_fits{};
@@ -91,6 +102,10 @@ private:
     std::vector<float> m_kept; // the newest kept samples
     std::int64_t m_keptEnd = 0; // the count of kept samples so far: m_kept ends there
     std::int64_t m_onset = -1; // in kept samples; -1 before any sound
+    std::array<int, kStrings> m_moved{}; // blocks running in which the newest samples disagree
+    int m_turned = -1; // the string followed since the window started over; -1: none
+    StrumReading m_held; // the others' readings from before
+    std::array<bool, kStrings> m_holding{}; // shown from m_held
 
     struct CachedPeak {
         bool done = false;

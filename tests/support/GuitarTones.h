@@ -214,6 +214,7 @@ struct StringPlay {
     double vibratoHz = 6.0;
     double glideCentsPerSecond = 0.0;
     double glideSeconds = 1e9; // the glide stops there and the pitch is held
+    double glideFromSeconds = 0.0; // and starts here: a peg turned while the string rings
     double startCents = 0.0;
     double fundamentalGainDb = 0.0; // partial 1 against the usual 1/h
     double peak = 12000.0;
@@ -254,7 +255,8 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
     double cycles = 0.0; // of partial 1
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double cents = play.startCents + play.glideCentsPerSecond * std::min(t, play.glideSeconds)
+        const double cents = play.startCents
+            + play.glideCentsPerSecond * std::max(0.0, std::min(t, play.glideSeconds) - play.glideFromSeconds)
             + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t);
         const double hz = partialOneHz * std::pow(2.0, cents / 1200.0);
         tone.partialOneHz[i] = hz;

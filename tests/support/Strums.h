@@ -26,11 +26,17 @@ struct StrumPlay {
     // under the usual 1/h (0: as usual) on every second string.
     bool lawless = false;
     double weakFundamentalDb = 0.0;
+    // One string's peg turned while it rings: by `retuneCents`, over `retuneSeconds` from
+    // `retuneAtSeconds` after its entry.
+    int retuned = -1;
+    double retuneCents = 0.0;
+    double retuneAtSeconds = 1.5;
+    double retuneSeconds = 0.3;
 };
 
 struct Strum {
     std::vector<std::int16_t> samples;
-    std::array<double, 6> truthHz{}; // partial 1; 0 for a muted string
+    std::array<double, 6> truthHz{}; // partial 1 (at the end, for a retuned string); 0 for a muted string
     double onsetSeconds = 0.0;
 };
 
@@ -61,11 +67,16 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
             how.lawless = play.lawless;
             if (string % 2 == 1)
                 how.fundamentalGainDb = play.weakFundamentalDb;
+            if (static_cast<int>(string) == play.retuned) {
+                how.glideFromSeconds = play.retuneAtSeconds;
+                how.glideSeconds = play.retuneAtSeconds + play.retuneSeconds;
+                how.glideCentsPerSecond = play.retuneCents / play.retuneSeconds;
+            }
             const StringTone tone = stringTone(hz, play.seconds, toneSeed, how);
             const auto first = static_cast<std::size_t>(entry * kRate);
             for (std::size_t i = 0; i < tone.samples.size() && first + i < mix.size(); ++i)
                 mix[first + i] += tone.samples[i];
-            strum.truthHz[string] = hz;
+            strum.truthHz[string] = tone.partialOneHz.back();
         }
         entry += gap;
     }

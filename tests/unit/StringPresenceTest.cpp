@@ -62,6 +62,7 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     EXPECT_EQ(verdict.present, c.present);
     if (!c.present)
         return;
+    EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
     EXPECT_DOUBLE_EQ(verdict.partialOneHz, c.readFromPartialOne ? evidence.partialOneHz : evidence.fit.partialOneHz);
 }
 

@@ -186,6 +186,71 @@ TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
     }
 }
 
+struct TurnCase {
+    const char* name;
+    double cents; // the string starts this far off, flat on even seeds and sharp on odd ones, and is tuned to its note
+    double seconds; // how long the turn takes
+};
+void PrintTo(const TurnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PegTurns : public ::testing::TestWithParam<TurnCase> {};
+
+// A peg turned while the strum rings, 1.5 s in, to bring its string to its note: each of the four lower strings (those
+// with partials of their own, off the others' harmonics) within a cent of its new pitch, and staying so, within a
+// second of the turn's end (0.6 s at the median); the strings not turned still read.
+TEST_P(PegTurns, AreFollowedWithinASecond)
+{
+    std::vector<double> follow;
+    int othersRead = 0;
+    int othersBlocks = 0;
+    for (int string = 0; string < 4; ++string) {
+        for (std::uint32_t seed = 0; seed < 2; ++seed) {
+            testing::StrumPlay play;
+            play.notesHz = notesHz(kStandard);
+            play.seconds = 4.5;
+            play.retuned = string;
+            play.cents[static_cast<std::size_t>(string)] = (seed % 2 ? 1.0 : -1.0) * GetParam().cents;
+            play.retuneCents = -*play.cents[static_cast<std::size_t>(string)];
+            play.retuneSeconds = GetParam().seconds;
+            const testing::Strum strum = testing::seededStrum(seed, play);
+            // The strings enter within 0.15 s of the strum.
+            const double turned = strum.onsetSeconds + 0.15 + play.retuneAtSeconds + play.retuneSeconds;
+            StrumAnalyzer analyzer(play.notesHz);
+            double since = -1.0;
+            for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+                const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+                const double after = static_cast<double>(at + kBlock) / 44100.0 - turned;
+                if (after <= 0.0)
+                    continue;
+                const auto k = static_cast<std::size_t>(string);
+                const bool within = reading.strings[k].present
+                    && std::abs(centsBetween(reading.strings[k].hz, strum.truthHz[k])) < 1.0;
+                since = within ? (since < 0.0 ? after : since) : -1.0;
+                for (std::size_t other = 0; other < 4; ++other) {
+                    if (other == k)
+                        continue;
+                    ++othersBlocks;
+                    othersRead += reading.strings[other].present
+                        && std::abs(centsBetween(reading.strings[other].hz, strum.truthHz[other])) < 1.0;
+                }
+            }
+            follow.push_back(since < 0.0 ? 1e9 : since);
+            EXPECT_LE(follow.back(), 1.0) << "string " << string << ", seed " << seed;
+        }
+    }
+    std::sort(follow.begin(), follow.end());
+    EXPECT_LE(follow[follow.size() / 2], 0.6);
+    EXPECT_GE(static_cast<double>(othersRead) / othersBlocks, 0.98) << othersRead << " of " << othersBlocks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strums, PegTurns,
+                         ::testing::Values(TurnCase{"QuickQuarterTone", 15.0, 0.3}, TurnCase{"ATouch", 6.0, 0.1},
+                                           TurnCase{"SlowThirtyCents", 30.0, 1.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Silence and a lone noise burst read nothing; a new strum starts over.
 TEST(Strum, NothingIsReadWhereNoStringSounds)
 {
