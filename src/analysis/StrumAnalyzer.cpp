@@ -28,7 +28,11 @@ constexpr double kSearchCents = 60.0;
 constexpr double kOverNoise = 8.0;
 constexpr double kUnderStrongestDb = -50.0;
 constexpr int kMostPartials = 16;
-constexpr double kLargestInharmonicity = 0.01;
+// A guitar string's stiffness lies well under this. A fit past it comes of a recorded string's
+// partial 2 a few cents off the law, or of another string's partial in the way, and would put
+// the string's upper partials tens of cents from where they are: its collisions with the other
+// strings would be missed, and they would be read from its harmonics.
+constexpr double kLargestInharmonicity = 0.001;
 constexpr int kPasses = 3;
 // A peg turned: partial 1 in the newest samples this far off the string's reading, in so many
 // blocks running.

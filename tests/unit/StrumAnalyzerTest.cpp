@@ -38,11 +38,13 @@ struct Judgement {
     int withinOneCent = 0;
     int mutedBlocks = 0;
     int mutedRead = 0;
+    int overFiveCents = 0; // played strings read more than 5 cents off
     std::vector<double> settleSeconds; // strum to every string within a cent and staying so
     double worstCents = 0.0;
 
     double withinShare() const { return presentBlocks ? double(withinOneCent) / presentBlocks : 1.0; }
     double mutedShare() const { return mutedBlocks ? double(mutedRead) / mutedBlocks : 0.0; }
+    double overFiveShare() const { return presentBlocks ? double(overFiveCents) / presentBlocks : 0.0; }
     double medianSettle()
     {
         std::sort(settleSeconds.begin(), settleSeconds.end());
@@ -71,6 +73,7 @@ void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>
                     j.withinOneCent += off < 1.0;
                     if (string.present)
                         j.worstCents = std::max(j.worstCents, off);
+                    j.overFiveCents += string.present && off > 5.0;
                 }
             } else if (after >= 1.0) {
                 ++j.mutedBlocks;
@@ -160,6 +163,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.8,
                                 {1, 1, 1, 1, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// As recorded guitars are, every string judged: B3 and E4, whose partials lie on E2's and A2's
+// strayed harmonics, may go unread, but no string is read more than 5 cents off in more than
+// 0.5 % of its blocks, and a muted one is read in no more than 5 %.
+TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
+{
+    Judgement j;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        testing::StrumPlay play;
+        play.notesHz = notesHz(kStandard);
+        play.lawless = true;
+        play.weakFundamentalDb = -15.0;
+        for (std::size_t k = 0; k < 6; ++k)
+            play.muted[k] = (seed * 5 + k * 3) % 4 == 0;
+        const testing::Strum strum = testing::seededStrum(seed, play);
+        judge(strum.samples, strum.truthHz, strum.onsetSeconds, play.notesHz, j);
+    }
+    EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
+    EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
+}
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
