@@ -55,6 +55,15 @@ bool SlidingSpectrum::take(std::span<const float> samples, std::int64_t length)
         m_current[t] = m_window[t] * samples[currentStart + t];
         m_previous[t] = m_window[t] * samples[previousStart + t];
     }
+    // The eight chains' samples side by side, step by step: the recursion runs on them as on one
+    // vector.
+    m_lanes.resize(8 * m_quarter);
+    for (std::size_t t = 0; t < m_quarter; ++t) {
+        for (std::size_t q = 0; q < 4; ++q) {
+            m_lanes[8 * t + q] = m_current[q * m_quarter + t];
+            m_lanes[8 * t + 4 + q] = m_previous[q * m_quarter + t];
+        }
+    }
 
     m_spectrum.assign(m_fft.size(), {});
     for (std::size_t t = 0; t < static_cast<std::size_t>(length); ++t)
@@ -96,14 +105,12 @@ void SlidingSpectrum::transformAt(double hz, std::complex<double>& now, std::com
     const std::size_t quarter = m_quarter;
     std::array<double, 8> last{};
     std::array<double, 8> previous{};
+    const double* lanes = m_lanes.data();
     for (std::size_t t = 0; t < quarter; ++t) {
-        for (std::size_t q = 0; q < 4; ++q) {
-            const double nowNext = m_current[q * quarter + t] + coefficient * last[q] - previous[q];
-            previous[q] = last[q];
-            last[q] = nowNext;
-            const double beforeNext = m_previous[q * quarter + t] + coefficient * last[4 + q] - previous[4 + q];
-            previous[4 + q] = last[4 + q];
-            last[4 + q] = beforeNext;
+        for (std::size_t l = 0; l < 8; ++l) {
+            const double next = lanes[8 * t + l] + coefficient * last[l] - previous[l];
+            previous[l] = last[l];
+            last[l] = next;
         }
     }
     const std::complex<double> back = std::polar(1.0, -omega);

@@ -53,6 +53,7 @@ private:
     std::size_t m_quarter = 0;
     std::vector<double> m_current; // window x samples, ending with the newest
     std::vector<double> m_previous; // the same, one hop earlier
+    std::vector<double> m_lanes; // both in four quarters each, interleaved step by step
     std::vector<std::complex<double>> m_spectrum;
     std::vector<double> m_magnitude;
     double m_noiseFloor = 0.0;

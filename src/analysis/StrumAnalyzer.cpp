@@ -51,8 +51,18 @@ std::int32_t keptFactor(std::int32_t sampleRate)
 
 } // namespace
 
+void StrumAnalyzer::StringFit::place()
+{
+    const StiffString string{partialOneHz, inharmonicity};
+    for (int number = 1; number <= kPlaced; ++number)
+        placed[static_cast<std::size_t>(number)] = string.partialHz(number);
+    isPlaced = true;
+}
+
 double StrumAnalyzer::StringFit::predict(int number) const
 {
+    if (isPlaced && number >= 1 && number <= kPlaced)
+        return placed[static_cast<std::size_t>(number)];
     return StiffString{partialOneHz, inharmonicity}.partialHz(number);
 }
 
@@ -218,6 +228,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.partialOneHz = verdict.partialOneHz;
     fit.fromPartialOne = verdict.fromPartialOne;
     fit.inharmonicity = evidence.fit.inharmonicity;
+    fit.place();
     return fit;
 }
 

@@ -62,6 +62,11 @@ private:
         double partialOneHz = 0.0;
         double inharmonicity = 0.0;
         bool fromPartialOne = false;
+        // Where the partials lie, for the other strings' many looks at them; from `place()`.
+        static constexpr int kPlaced = 64;
+        std::array<double, kPlaced + 1> placed{};
+        bool isPlaced = false;
+        void place();
         double predict(int number) const;
     };
 
