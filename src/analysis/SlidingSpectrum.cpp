@@ -65,13 +65,10 @@ bool SlidingSpectrum::take(std::span<const float> samples, std::int64_t length)
         }
     }
 
-    m_spectrum.assign(m_fft.size(), {});
-    for (std::size_t t = 0; t < static_cast<std::size_t>(length); ++t)
-        m_spectrum[t] = m_current[t];
-    m_fft.transform(m_spectrum);
-    m_magnitude.resize(m_fft.size() / 2);
+    m_fft.transformReal(std::span(m_current).first(static_cast<std::size_t>(length)), m_spectrum);
+    m_magnitude.resize(m_spectrum.size());
     for (std::size_t k = 0; k < m_magnitude.size(); ++k)
-        m_magnitude[k] = std::abs(m_spectrum[k]);
+        m_magnitude[k] = std::sqrt(std::norm(m_spectrum[k]));
 
     const auto low = static_cast<std::size_t>(kLowestHz / binHz());
     const auto high = std::min(m_magnitude.size() - 1, static_cast<std::size_t>(m_topHz / binHz()));
