@@ -117,7 +117,7 @@ const Tuning* tuningNamed(const std::string& key)
 std::string formatCents(const StringReading& string)
 {
     if (!string.present)
-        return {};
+        return string.cannotTell ? "?" : std::string();
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", string.cents);
     return buffer;

@@ -28,9 +28,11 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         && evidence.partialOneAmplitude >= std::pow(10.0, kPartialOneUsableDb / 20.0) * loudest;
 
     bool present = false;
+    bool hidden = false;
     if (partialOneMeasured) {
         present = partialOneHolds || partials.size() >= 2;
     } else {
+        hidden = evidence.partialOneShared && partials.size() >= 2 && common == 1;
         bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow);
         for (const StringPartial& p : partials)
             consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
@@ -42,6 +44,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
+    verdict.cannotTell = !verdict.present && hidden && std::abs(cents) <= kOutOfRangeCents;
     return verdict;
 }
 

@@ -26,6 +26,9 @@ struct StringVerdict {
     bool present = false;
     double partialOneHz = 0.0;
     bool fromPartialOne = false; // read from partial 1 as measured, not from the fit
+    // Not present, yet partials of its own were found: partial 1 lies on another string's, and
+    // the partials above do not place it (a recorded string's stray from the law).
+    bool cannotTell = false;
 };
 
 // A string is there when its partial 1 is, strong beside its loudest partial or with another
@@ -33,7 +36,9 @@ struct StringVerdict {
 // partials (two, in a long window) lie each where the fit says. The upper partials alone would
 // find a string an octave or a twelfth under every note of the strum, so partials that all
 // share a factor do not make a string. Partial 1 is read where it is strong, else where the fit
-// places it; more than 55 cents from the target, the string is not there.
+// places it; more than 55 cents from the target, the string is not there. A string that is not
+// there by these rules, but whose partial 1 another string hides while two or more partials of
+// its own (sharing no factor) were found, cannot be told from that string.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
 } // namespace corvale

@@ -227,6 +227,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
     fit.fromPartialOne = verdict.fromPartialOne;
+    fit.cannotTell = verdict.cannotTell;
     fit.inharmonicity = evidence.fit.inharmonicity;
     fit.place();
     return fit;
@@ -282,9 +283,10 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
 
     m_fits = fitStrings();
     for (std::size_t string = 0; string < kStrings; ++string) {
+        StringReading& out = reading.strings[string];
+        out.cannotTell = m_fits[string].cannotTell;
         if (!m_fits[string].present)
             continue;
-        StringReading& out = reading.strings[string];
         out.present = true;
         out.hz = m_fits[string].partialOneHz;
         out.cents = 1200.0 * std::log2(out.hz / m_targets[string]);

@@ -62,6 +62,7 @@ private:
         double partialOneHz = 0.0;
         double inharmonicity = 0.0;
         bool fromPartialOne = false;
+        bool cannotTell = false;
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
         std::array<double, kPlaced + 1> placed{};

@@ -7,11 +7,14 @@ namespace corvale {
 
 // One string of a strum: partial 1 of the string and its cents against the string's note, or
 // nothing where the string is not heard (muted, too weak, or hidden under another string's
-// partials).
+// partials) or cannot be told from another string.
 struct StringReading {
     bool present = false;
     double hz = 0.0;
     double cents = 0.0;
+    // Heard, but partial 1 lies on another string's partial and the string's partials above do
+    // not place it: the string cannot be told from that one, and is not read.
+    bool cannotTell = false;
 
     bool operator==(const StringReading&) const = default;
 };

@@ -12,7 +12,9 @@ StrumNames StrumStringNames(const std::array<std::int16_t, StrumReading::kString
 
 std::string StrumCents(const StringReading& string)
 {
-    return string.present ? FormatCents(string.cents) : std::string("-");
+    if (string.present)
+        return FormatCents(string.cents);
+    return string.cannotTell ? std::string("?") : std::string("-");
 }
 
 std::string DescribeStrum(const StrumNames& names, const StrumReading& reading)

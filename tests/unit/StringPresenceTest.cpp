@@ -30,6 +30,7 @@ struct PresenceCase {
     double stringCents = 3.0; // where the string really is against its target
     bool present;
     bool readFromPartialOne = true; // else where the fit places it
+    bool cannotTell = false; // not read: heard, but not to be told from the string over partial 1
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -60,6 +61,7 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     const StringEvidence evidence = evidenceOf(c);
     const StringVerdict verdict = JudgeString(evidence);
     EXPECT_EQ(verdict.present, c.present);
+    EXPECT_EQ(verdict.cannotTell, c.cannotTell);
     if (!c.present)
         return;
     EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
@@ -76,14 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Hidden under another string's partial: three partials of its own, each where the fit says.
         PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
-        PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false},
+        PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false, false, true},
+        PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},
         // Nothing hides partial 1, yet it is missing: the partials above are another string's.
         PresenceCase{"MissingPartialOneNothingOverIt", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, false, true, 3.0, false},
         // Every second partial only: a string an octave above.
         PresenceCase{"EverySecondPartial", {{2, 60.0}, {4, 30.0}, {6, 10.0}}, true, true, 3.0, false},
         PresenceCase{"EveryThirdPartial", {{3, 60.0}, {6, 30.0}, {9, 10.0}}, true, true, 3.0, false},
-        // One of the three a resolution off where the fit puts it: they are not one string's.
-        PresenceCase{"APartialOffTheFit", {{2, 60.0}, {3, 30.0, 6.0}, {5, 10.0}}, true, true, 3.0, false},
+        // One of the three a resolution off where the fit puts it, as a recorded string's strays:
+        // they do not place partial 1, and the string cannot be told from the one over it.
+        PresenceCase{"APartialOffTheFit", {{2, 60.0}, {3, 30.0, 6.0}, {5, 10.0}}, true, true, 3.0, false, false, true},
+        PresenceCase{"HiddenAndFarOutOfRange", {{2, 60.0}, {3, 30.0, 6.0}}, true, true, 70.0, false},
         PresenceCase{"FarOutOfRange", {{1, 100.0}, {2, 60.0}}, false, true, 58.0, false},
         PresenceCase{"AtTheEdgeOfTheRange", {{1, 100.0}, {2, 60.0}}, false, true, -54.5, true}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -39,6 +39,7 @@ struct Judgement {
     int mutedBlocks = 0;
     int mutedRead = 0;
     int overFiveCents = 0; // played strings read more than 5 cents off
+    int cannotTell = 0; // played strings' blocks that said so, and are not counted above
     std::vector<double> settleSeconds; // strum to every string within a cent and staying so
     double worstCents = 0.0;
 
@@ -65,7 +66,10 @@ void judge(const std::vector<std::int16_t>& samples, const std::array<double, 6>
             const StringReading& string = reading.strings[k];
             if (!judged[k])
                 continue;
-            if (truthHz[k] > 0.0) {
+            if (truthHz[k] > 0.0 && string.cannotTell) {
+                all = false;
+                j.cannotTell += after >= 1.0;
+            } else if (truthHz[k] > 0.0) {
                 const double off = string.present ? std::abs(centsBetween(string.hz, truthHz[k])) : 1e9;
                 all = all && off < 1.0;
                 if (after >= 1.0) {
@@ -165,8 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // As recorded guitars are, every string judged: B3 and E4, whose partials lie on E2's and A2's
-// strayed harmonics, may go unread, but no string is read more than 5 cents off in more than
-// 0.5 % of its blocks, and a muted one is read in no more than 5 %.
+// strayed harmonics, may say they cannot be told, but a string read is within a cent of its
+// partial 1 in 92 % of its blocks or more and more than 5 cents off in no more than 0.5 %, and a
+// muted one is read in no more than 5 %.
 TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
 {
     Judgement j;
@@ -180,6 +185,8 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
         const testing::Strum strum = testing::seededStrum(seed, play);
         judge(strum.samples, strum.truthHz, strum.onsetSeconds, play.notesHz, j);
     }
+    EXPECT_GE(j.withinShare(), 0.92) << j.withinOneCent << " of " << j.presentBlocks << " blocks, " << j.cannotTell
+                                     << " more could not tell";
     EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
     EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }

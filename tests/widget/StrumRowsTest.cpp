@@ -57,16 +57,20 @@ void StrumRowsTest::eachRowShowsItsString_data()
     QTest::addColumn<double>("cents");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("cannotTell");
     QTest::newRow("low E in tune") << 0 << true << 1.2 << "+1.2"
-                                   << "E2 +1.2, A2 -, D3 -, G3 -, B3 -, E4 -";
+                                   << "E2 +1.2, A2 -, D3 -, G3 -, B3 -, E4 -" << false;
     QTest::newRow("D flat") << 2 << true << -12.5 << "-12.5"
-                            << "E2 -, A2 -, D3 -12.5, G3 -, B3 -, E4 -";
+                            << "E2 -, A2 -, D3 -12.5, G3 -, B3 -, E4 -" << false;
     QTest::newRow("high E at the zone's edge") << 5 << true << 5.0 << "+5.0"
-                                               << "E2 -, A2 -, D3 -, G3 -, B3 -, E4 +5.0";
+                                               << "E2 -, A2 -, D3 -, G3 -, B3 -, E4 +5.0" << false;
     QTest::newRow("B far sharp") << 4 << true << 80.0 << "+80.0"
-                                 << "E2 -, A2 -, D3 -, G3 -, B3 +80.0, E4 -";
+                                 << "E2 -, A2 -, D3 -, G3 -, B3 +80.0, E4 -" << false;
     QTest::newRow("G not heard") << 3 << false << 0.0 << "-"
-                                 << "E2 -, A2 -, D3 -, G3 -, B3 -, E4 -";
+                                 << "E2 -, A2 -, D3 -, G3 -, B3 -, E4 -" << false;
+    // Heard, but on the low E's harmonics: a state of its own, its name in full ink, no marker.
+    QTest::newRow("B cannot be told from the low E") << 4 << false << 0.0 << "?"
+                                                     << "E2 -, A2 -, D3 -, G3 -, B3 ?, E4 -" << true;
 }
 
 void StrumRowsTest::eachRowShowsItsString()
@@ -76,12 +80,13 @@ void StrumRowsTest::eachRowShowsItsString()
     QFETCH(double, cents);
     QFETCH(QString, shown);
     QFETCH(QString, description);
+    QFETCH(bool, cannotTell);
     StrumRows rows;
     rows.resize(TuningMeter::kLogicalWidth, TuningMeter::kLogicalHeight);
     rows.setNames(standardNames());
     StrumReading reading;
     const auto k = static_cast<std::size_t>(string);
-    reading.strings[k] = {present, 100.0, cents};
+    reading.strings[k] = {present, 100.0, cents, cannotTell};
     rows.showReading(reading);
     QCOMPARE(rows.faceCents(k), shown);
     QCOMPARE(rows.description(), description);
@@ -97,12 +102,12 @@ void StrumRowsTest::eachRowShowsItsString()
                  qPrintable(QStringLiteral("row %1: %2 green").arg(other).arg(green)));
         QVERIFY2((red > 10) == (marked && !inTune), qPrintable(QStringLiteral("row %1: %2 red").arg(other).arg(red)));
     }
-    // A string not heard has its name in the faint ink, one heard in full ink.
+    // A string not heard has its name in the faint ink, one heard (or heard but not told) in full ink.
     const QRectF row = meter::StrumRow(k);
     const QRectF name(row.left(), row.top(), meter::kStrumNameWidth, row.height());
     const int faint = inkIn(face, name, meter::kStrumText.dimmed);
     const int full = inkIn(face, name, inTune ? meter::kInTuneText : meter::kStrumText.active);
-    QVERIFY2(present ? full > 10 : faint > 10 && full == 0,
+    QVERIFY2(present || cannotTell ? full > 10 : faint > 10 && full == 0,
              qPrintable(QStringLiteral("%1 full, %2 faint").arg(full).arg(faint)));
 }
 

@@ -134,12 +134,14 @@ void StrumRows::paintEvent(QPaintEvent*)
         const double top = row.top();
         const bool inTune = string.present && std::abs(string.cents) <= kInTuneCents;
 
+        // A string that cannot be told from another is heard: its name in full ink, its "?" too.
+        const bool heard = string.present || string.cannotTell;
         p.setFont(name);
-        p.setPen(string.present ? (inTune ? kInTuneText : ink) : kStrumText.dimmed);
+        p.setPen(heard ? (inTune ? kInTuneText : ink) : kStrumText.dimmed);
         p.drawText(QRectF(row.left(), top, kStrumNameWidth, kStrumRow), Qt::AlignLeft | Qt::AlignVCenter,
                    FromStd(m_names[k]));
         p.setFont(medium);
-        p.setPen(kStrumText(string.present));
+        p.setPen(kStrumText(heard));
         p.drawText(QRectF(kStrumCentsLeft, top, kStrumCentsWidth, kStrumRow), Qt::AlignRight | Qt::AlignVCenter,
                    faceCents(k));
 
