@@ -34,6 +34,8 @@ constexpr int kMostPartials = 16;
 // strings would be missed, and they would be read from its harmonics.
 constexpr double kLargestInharmonicity = 0.001;
 constexpr int kPasses = 3;
+// In resolutions of the window, between partial 1 read as measured and another string's partial.
+constexpr double kPartialOneClear = 2.0;
 // A peg turned: partial 1 in the newest samples this far off the string's reading, in so many
 // blocks running.
 constexpr double kRecentSeconds = 0.3;
@@ -193,7 +195,15 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         const double spread = evidence.partials.size() >= 2 ? 0.004 : 0.006 + 0.0002 * number * number;
         const double reach = std::max(0.75 * m_spectrum.resolutionHz(), spread * predicted);
         Partial partial;
-        if (!measurePeak(predicted, reach, neighbours(predicted, apartHz() + reach, string, others), partial))
+        const std::vector<double> beside = neighbours(predicted, apartHz() + reach, string, others);
+        if (!measurePeak(predicted, reach, beside, partial))
+            continue;
+        // Partial 1 is read as it is measured, so it must stand clear of the partial beside it:
+        // closer, the joint fit still holds but leans a cent towards the other (an octave string
+        // over its lower octave's partial 2), and the fit of the partials above places it better.
+        if (number == 1 && std::any_of(beside.begin(), beside.end(), [&](double other) {
+                return std::abs(other - partial.hz) < kPartialOneClear * m_spectrum.resolutionHz();
+            }))
             continue;
         if (partial.amplitude < threshold)
             continue;
@@ -317,6 +327,29 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     return reading;
 }
 
+bool StrumAnalyzer::movedLately(std::size_t string, bool turning, double apart, double weakest) const
+{
+    // The string's lowest partial that stands alone even in the short window, measured in both
+    // windows: where a recorded string's partials stray from the law, only the same partial
+    // measured twice tells a turned peg.
+    const StringFit& fit = m_fits[string];
+    for (int number = 1; number <= kTurnPartials && fit.present; ++number) {
+        const double hz = fit.predict(number);
+        const double reach = hz * (std::exp2(kTurnReachCents / 1200.0) - 1.0);
+        if (hz >= kKeptHz || !neighbours(hz, apart + reach, string, m_fits).empty())
+            continue;
+        Partial before;
+        Partial recent;
+        const std::optional<std::size_t> bin = StrongestPeakBin(m_recent, hz, reach);
+        if (!measurePeak(hz, 0.75 * m_spectrum.resolutionHz(), {}, before) || !bin
+            || !MeasureLonePeak(m_recent, PeakVertexHz(m_recent, *bin), recent) || recent.amplitude < weakest)
+            return false;
+        return std::abs(1200.0 * std::log2(recent.hz / before.hz)) > kTurnedCents
+            && (turning || !heldAllAlong(hz, recent));
+    }
+    return false;
+}
+
 bool StrumAnalyzer::heldAllAlong(double hz, const Partial& recent) const
 {
     // A peak of its own in the whole window, as strong as the newest samples' one: another
@@ -339,30 +372,11 @@ int StrumAnalyzer::turnedString()
                                     std::pow(10.0, kTurnUnderStrongestDb / 20.0) * 2.0 * m_recent.strongest()
                                         / m_recent.windowSum());
     for (std::size_t string = 0; string < kStrings; ++string) {
-        const StringFit& fit = m_fits[string];
         // One peg at a time: while one turns, only it is watched, and it is known to move.
         const bool turning = m_turned == static_cast<int>(string);
         if (m_turned >= 0 && !turning)
             continue;
-        bool moved = false;
-        // The string's lowest partial that stands alone even in the short window, measured in
-        // both windows: where a recorded string's partials stray from the law, only the same
-        // partial measured twice tells a turned peg.
-        for (int number = 1; number <= kTurnPartials && fit.present; ++number) {
-            const double hz = fit.predict(number);
-            const double reach = hz * (std::exp2(kTurnReachCents / 1200.0) - 1.0);
-            if (hz >= kKeptHz || !neighbours(hz, apart + reach, string, m_fits).empty())
-                continue;
-            Partial before;
-            Partial recent;
-            const std::optional<std::size_t> bin = StrongestPeakBin(m_recent, hz, reach);
-            if (measurePeak(hz, 0.75 * m_spectrum.resolutionHz(), {}, before) && bin
-                && MeasureLonePeak(m_recent, PeakVertexHz(m_recent, *bin), recent) && recent.amplitude >= weakest)
-                moved = std::abs(1200.0 * std::log2(recent.hz / before.hz)) > kTurnedCents
-                    && (turning || !heldAllAlong(hz, recent));
-            break;
-        }
-        m_moved[string] = moved ? m_moved[string] + 1 : 0;
+        m_moved[string] = movedLately(string, turning, apart, weakest) ? m_moved[string] + 1 : 0;
     }
     for (std::size_t string = 0; string < kStrings; ++string)
         if (m_moved[string] >= kTurnedBlocks)

@@ -87,6 +87,8 @@ private:
     std::array<StringFit, kStrings> fitStrings() const;
     // The string whose peg turns, or -1.
     int turnedString();
+    // The string's partial lies elsewhere in the newest samples than in the whole window.
+    bool movedLately(std::size_t string, bool turning, double apart, double weakest) const;
     // The newest samples' peak near partial `hz` is another partial's.
     bool heldAllAlong(double hz, const Partial& recent) const;
 
