@@ -45,27 +45,28 @@ bool SlidingSpectrum::take(std::span<const float> samples, std::int64_t length)
             m_windowSum += m_window[static_cast<std::size_t>(t)];
         }
     }
-    // Padded with zeros to four equal quarters, for the transforms.
+    // Four equal quarters, for the transforms at one frequency.
     m_quarter = (static_cast<std::size_t>(length) + 3) / 4;
-    m_current.assign(4 * m_quarter, 0.0);
-    m_previous.assign(4 * m_quarter, 0.0);
-    const std::size_t currentStart = samples.size() - static_cast<std::size_t>(length);
+    const auto count = static_cast<std::size_t>(length);
+    const std::size_t currentStart = samples.size() - count;
     const std::size_t previousStart = currentStart - static_cast<std::size_t>(m_hop);
-    for (std::size_t t = 0; t < static_cast<std::size_t>(length); ++t) {
+    m_current.resize(count);
+    for (std::size_t t = 0; t < count; ++t)
         m_current[t] = m_window[t] * samples[currentStart + t];
-        m_previous[t] = m_window[t] * samples[previousStart + t];
-    }
     // The eight chains' samples side by side, step by step: the recursion runs on them as on one
     // vector.
-    m_lanes.resize(8 * m_quarter);
+    m_lanes.assign(8 * m_quarter, 0.0);
     for (std::size_t t = 0; t < m_quarter; ++t) {
         for (std::size_t q = 0; q < 4; ++q) {
-            m_lanes[8 * t + q] = m_current[q * m_quarter + t];
-            m_lanes[8 * t + 4 + q] = m_previous[q * m_quarter + t];
+            const std::size_t at = q * m_quarter + t;
+            if (at < count) {
+                m_lanes[8 * t + q] = m_current[at];
+                m_lanes[8 * t + 4 + q] = m_window[at] * samples[previousStart + at];
+            }
         }
     }
 
-    m_fft.transformReal(std::span(m_current).first(static_cast<std::size_t>(length)), m_spectrum);
+    m_fft.transformReal(m_current, m_spectrum);
     m_magnitude.resize(m_spectrum.size());
     for (std::size_t k = 0; k < m_magnitude.size(); ++k)
         m_magnitude[k] = std::sqrt(std::norm(m_spectrum[k]));

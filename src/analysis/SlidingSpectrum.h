@@ -52,8 +52,9 @@ private:
     double m_windowSum = 0.0;
     std::size_t m_quarter = 0;
     std::vector<double> m_current; // window x samples, ending with the newest
-    std::vector<double> m_previous; // the same, one hop earlier
-    std::vector<double> m_lanes; // both in four quarters each, interleaved step by step
+    // It and the same one hop earlier, each in four quarters padded with zeros, interleaved
+    // step by step.
+    std::vector<double> m_lanes;
     std::vector<std::complex<double>> m_spectrum;
     std::vector<double> m_magnitude;
     double m_noiseFloor = 0.0;

@@ -38,11 +38,9 @@ bool MeasureLonePeak(const SlidingSpectrum& spectrum, double estimateHz, StringP
     std::complex<double> now;
     std::complex<double> before;
     spectrum.transformAt(estimateHz, now, before);
-    if (!(std::abs(now) > 0.0) || !(std::abs(before) > 0.0)) {
-        partial = {};
-        return false;
-    }
     partial = {};
+    if (!(std::abs(now) > 0.0) || !(std::abs(before) > 0.0))
+        return false;
     partial.hz = PhaseAdvanceHz(now, before, estimateHz, spectrum.hopSeconds());
     partial.amplitude = 2.0 * std::abs(now) / spectrum.windowSum();
     return std::abs(partial.hz - estimateHz) <= 0.5 * spectrum.resolutionHz();

@@ -36,8 +36,8 @@ constexpr double kLargestInharmonicity = 0.001;
 constexpr int kPasses = 3;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
-// A peg turned: partial 1 in the newest samples this far off the string's reading, in so many
-// blocks running.
+// A peg turned: a partial of the string's own this far off in the newest samples from where the
+// whole window has it, in so many blocks running.
 constexpr double kRecentSeconds = 0.3;
 constexpr double kTurnedCents = 4.0;
 constexpr int kTurnedBlocks = 2;
@@ -45,6 +45,21 @@ constexpr double kTurnReachCents = 60.0;
 constexpr int kTurnPartials = 4;
 constexpr double kTurnUnderStrongestDb = -30.0;
 constexpr double kTurnNewShare = 0.5;
+
+// Closer than this in `spectrum`, two partials share a peak.
+double apartIn(const SlidingSpectrum& spectrum)
+{
+    return 3.0 * spectrum.resolutionHz() + 0.3;
+}
+
+// The weakest partial that counts in `spectrum`: this far over the noise floor, and no further
+// than `underStrongestDb` under the strongest partial.
+double weakestIn(const SlidingSpectrum& spectrum, double underStrongestDb)
+{
+    const double noise = 2.0 * spectrum.noiseFloor() / spectrum.windowSum();
+    return std::max(kOverNoise * noise,
+                    std::pow(10.0, underStrongestDb / 20.0) * 2.0 * spectrum.strongest() / spectrum.windowSum());
+}
 
 std::int32_t keptFactor(std::int32_t sampleRate)
 {
@@ -88,9 +103,7 @@ void StrumAnalyzer::setTargets(const std::array<double, kStrings>& hz)
 {
     m_targets = hz;
     m_fits = {};
-    m_moved = {};
-    m_turned = -1;
-    m_holding = {};
+    forgetTurn();
 }
 
 void StrumAnalyzer::reset()
@@ -101,6 +114,11 @@ void StrumAnalyzer::reset()
     m_keptEnd = 0;
     m_onset = -1;
     m_fits = {};
+    forgetTurn();
+}
+
+void StrumAnalyzer::forgetTurn()
+{
     m_moved = {};
     m_turned = -1;
     m_holding = {};
@@ -108,7 +126,7 @@ void StrumAnalyzer::reset()
 
 double StrumAnalyzer::apartHz() const
 {
-    return 3.0 * m_spectrum.resolutionHz() + 0.3;
+    return apartIn(m_spectrum);
 }
 
 bool StrumAnalyzer::measurePeak(double hz, double reachHz, const std::vector<double>& beside, Partial& partial) const
@@ -182,10 +200,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     fit.partialOneHz = partialOneHz;
     fit.inharmonicity = others[string].present ? others[string].inharmonicity : 0.0;
 
-    const double noise = 2.0 * m_spectrum.noiseFloor() / m_spectrum.windowSum();
-    const double threshold = std::max(kOverNoise * noise,
-                                      std::pow(10.0, kUnderStrongestDb / 20.0) * 2.0 * m_spectrum.strongest()
-                                          / m_spectrum.windowSum());
+    const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
     const int count = std::min(kMostPartials, static_cast<int>(kKeptHz / m_targets[string]));
     for (int number = 1; number <= count; ++number) {
         const double predicted = fit.partialHz(number);
@@ -236,7 +251,6 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     const StringVerdict verdict = JudgeString(evidence);
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
-    fit.fromPartialOne = verdict.fromPartialOne;
     fit.cannotTell = verdict.cannotTell;
     fit.inharmonicity = evidence.fit.inharmonicity;
     fit.place();
@@ -270,9 +284,7 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
-        m_moved = {};
-        m_turned = -1;
-        m_holding = {};
+        forgetTurn();
     }
     const std::size_t before = m_kept.size();
     m_decimator.process(block, m_kept);
@@ -366,11 +378,9 @@ int StrumAnalyzer::turnedString()
     // Only a window twice the newest samples' length tells them from the rest.
     if (m_spectrum.length() < 2 * m_recentLength || !m_recent.take(m_kept, m_recentLength))
         return -1;
-    const double apart = 3.0 * m_recent.resolutionHz() + 0.3;
+    const double apart = apartIn(m_recent);
     // A partial too weak in the short window to be measured there cannot tell.
-    const double weakest = std::max(kOverNoise * 2.0 * m_recent.noiseFloor() / m_recent.windowSum(),
-                                    std::pow(10.0, kTurnUnderStrongestDb / 20.0) * 2.0 * m_recent.strongest()
-                                        / m_recent.windowSum());
+    const double weakest = weakestIn(m_recent, kTurnUnderStrongestDb);
     for (std::size_t string = 0; string < kStrings; ++string) {
         // One peg at a time: while one turns, only it is watched, and it is known to move.
         const bool turning = m_turned == static_cast<int>(string);

@@ -61,7 +61,6 @@ private:
         bool present = false;
         double partialOneHz = 0.0;
         double inharmonicity = 0.0;
-        bool fromPartialOne = false;
         bool cannotTell = false;
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
@@ -87,6 +86,8 @@ private:
     std::array<StringFit, kStrings> fitStrings() const;
     // The string whose peg turns, or -1.
     int turnedString();
+    // No peg is followed, nor any reading held for one.
+    void forgetTurn();
     // The string's partial lies elsewhere in the newest samples than in the whole window.
     bool movedLately(std::size_t string, bool turning, double apart, double weakest) const;
     // The newest samples' peak near partial `hz` is another partial's.
