@@ -11,6 +11,9 @@ namespace {
 // Partial 1 more than this under the string's strongest partial is placed by the fit instead.
 constexpr double kPartialOneUsableDb = -30.0;
 constexpr double kOutOfRangeCents = 55.0;
+// A played string's partials reach within this of the strongest peak around them, even with a
+// weak partial 1 or as the strum's softest string.
+constexpr double kRingingAlongDb = -26.0;
 
 } // namespace
 
@@ -39,12 +42,20 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         present = consistent && common == 1 && evidence.partialOneShared;
     }
 
+    // Judged where the string's own level shows, by partial 1 or 2 measured (an octave string's
+    // lie in its lower octave's lobes, and only its weak upper partials may be found), and in a
+    // long window (in a short one the levels are not yet steady).
+    const bool levelShows = std::any_of(partials.begin(), partials.end(),
+                                        [](const StringPartial& p) { return p.number <= 2; });
+    const bool faint = evidence.longWindow && levelShows
+        && loudest < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
     verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
-    verdict.cannotTell = !verdict.present && hidden && std::abs(cents) <= kOutOfRangeCents;
+    verdict.ringingAlong = verdict.present && faint;
+    verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
     return verdict;
 }
 

@@ -19,6 +19,9 @@ struct StringEvidence {
     // Another sounding string's partial lies where the fit places partial 1.
     bool partialOneShared = false;
     double resolutionHz = 0.0; // of the window
+    // The strongest peak's amplitude where the string has its first four partials, away from
+    // the partials found.
+    double strongestNearby = 0.0;
     bool longWindow = false; // long enough to hold two partials' places steady
 };
 
@@ -29,6 +32,10 @@ struct StringVerdict {
     // Not present, yet partials of its own were found: partial 1 lies on another string's, and
     // the partials above do not place it (a recorded string's stray from the law).
     bool cannotTell = false;
+    // Its partials are all far under the strongest peak around them: an unplayed string ringing
+    // along with the others (30 to 40 dB down), or the bleed of one in another's recording. Kept
+    // for the other strings' collisions, never shown.
+    bool ringingAlong = false;
 };
 
 // A string is there when its partial 1 is, strong beside its loudest partial or with another
@@ -38,7 +45,10 @@ struct StringVerdict {
 // share a factor do not make a string. Partial 1 is read where it is strong, else where the fit
 // places it; more than 55 cents from the target, the string is not there. A string that is not
 // there by these rules, but whose partial 1 another string hides while two or more partials of
-// its own (sharing no factor) were found, cannot be told from that string.
+// its own (sharing no factor) were found, cannot be told from that string. A string whose partials
+// all lie more than 26 dB under the strongest other peak where its first four partials lie, in a
+// long window, rings along:
+// it is kept, so that the others' collisions with it are judged, but not shown.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
 } // namespace corvale

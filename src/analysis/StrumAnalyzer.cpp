@@ -36,6 +36,9 @@ constexpr double kLargestInharmonicity = 0.001;
 constexpr int kPasses = 3;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
+// Where a string's own first four partials lie, for the strongest peak among them.
+constexpr double kNearbyFrom = 0.9;
+constexpr double kNearbyTo = 4.2;
 // A peg turned: a partial of the string's own this far off in the newest samples from where the
 // whole window has it, in so many blocks running.
 constexpr double kRecentSeconds = 0.3;
@@ -113,6 +116,7 @@ void StrumAnalyzer::reset()
     m_kept.clear();
     m_keptEnd = 0;
     m_onset = -1;
+    m_readLength = 0;
     m_fits = {};
     forgetTurn();
 }
@@ -161,6 +165,22 @@ std::vector<double> StrumAnalyzer::neighbours(double hz, double apart, std::size
                 found.push_back(other.predict(number));
     }
     return found;
+}
+
+double StrumAnalyzer::strongestNearby(double targetHz, const std::vector<Partial>& own) const
+{
+    // The string's own peaks left out: where they share a lobe with another string's (an octave
+    // string on its lower octave's), the peak holds the string's own part too.
+    const std::vector<double>& magnitudes = m_spectrum.magnitudes();
+    const double binHz = m_spectrum.binHz();
+    const auto to = std::min(magnitudes.size(), static_cast<std::size_t>(kNearbyTo * targetHz / binHz));
+    double strongest = 0.0;
+    for (auto bin = static_cast<std::size_t>(kNearbyFrom * targetHz / binHz); bin < to; ++bin) {
+        const double hz = static_cast<double>(bin) * binHz;
+        if (std::none_of(own.begin(), own.end(), [&](const Partial& p) { return std::abs(p.hz - hz) < apartHz(); }))
+            strongest = std::max(strongest, magnitudes[bin]);
+    }
+    return 2.0 * strongest / m_spectrum.windowSum();
 }
 
 double StrumAnalyzer::coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const
@@ -237,6 +257,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         }
     }
     evidence.partialOneShared = !neighbours(fit.partialOneHz, apartHz(), string, others).empty();
+    evidence.strongestNearby = strongestNearby(m_targets[string], evidence.partials);
     return evidence;
 }
 
@@ -252,6 +273,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
     fit.cannotTell = verdict.cannotTell;
+    fit.ringingAlong = verdict.ringingAlong;
     fit.inharmonicity = evidence.fit.inharmonicity;
     fit.place();
     return fit;
@@ -281,6 +303,7 @@ std::array<StrumAnalyzer::StringFit, StrumAnalyzer::kStrings> StrumAnalyzer::fit
 StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
 {
     StrumReading reading;
+    m_readLength = 0;
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
@@ -302,27 +325,28 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         return reading;
     }
     m_peaks.assign(m_spectrum.magnitudes().size(), {});
+    m_readLength = length + m_hop;
 
     m_fits = fitStrings();
     for (std::size_t string = 0; string < kStrings; ++string) {
         StringReading& out = reading.strings[string];
         out.cannotTell = m_fits[string].cannotTell;
-        if (!m_fits[string].present)
+        if (!m_fits[string].present || m_fits[string].ringingAlong)
             continue;
         out.present = true;
         out.hz = m_fits[string].partialOneHz;
         out.cents = 1200.0 * std::log2(out.hz / m_targets[string]);
     }
-    // The other strings keep their readings until the window reads them again, a string on a
-    // lower one's harmonics only once the window is long enough to tell it; at most until the
-    // window is as long as it gets.
+    // The other strings keep their readings from before until the new window reads them, at most
+    // until it is as long as it gets: the strings of a recorded strum settle all at once, so a
+    // string read anew shows where it is now.
     const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     if (steady)
         m_turned = -1;
     for (std::size_t string = 0; string < kStrings; ++string) {
         if (!m_holding[string])
             continue;
-        if ((steady && reading.strings[string].present) || m_spectrum.length() >= m_maxLength)
+        if (reading.strings[string].present || m_spectrum.length() >= m_maxLength)
             m_holding[string] = false;
         else
             reading.strings[string] = m_held.strings[string];

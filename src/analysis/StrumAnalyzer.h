@@ -18,12 +18,12 @@
 //     window can tell apart (`JointPartialFit`: a lower string's third partial on B3's
 //     fundamental, say), so that a muted string is never read from its neighbours; the strings
 //     are iterated, each one's collisions judged from the others' estimates;
-//  5. judges from the partials found whether the string sounds and where its partial 1 lies
-//     (`StringPresence`);
-//  6. follows a peg turned while the strings ring: where a string's partial 1 in the newest
-//     0.3 s lies off its reading for two blocks running, the window starts over there, and the
-//     other strings keep their readings until it is long again (a player turns one peg at a
-//     time).
+//  5. judges from the partials found whether the string sounds, whether it only rings along,
+//     and where its partial 1 lies (`StringPresence`);
+//  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
+//     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
+//     running, the window starts over there, and the other strings keep their readings until the
+//     new window reads them.
 
 #include "Decimator.h"
 #include "SlidingSpectrum.h"
@@ -54,6 +54,9 @@ public:
     StrumReading analyse(std::span<const std::int16_t> block);
     // The next block does not follow the last one.
     void reset();
+    // How many of the newest input samples the last block's readings were taken over (the
+    // window and the hop before it); 0 where none was.
+    std::int64_t readSamples() const { return m_readLength * m_decimator.factor(); }
 
 private:
     using Partial = StringPartial;
@@ -62,6 +65,7 @@ private:
         double partialOneHz = 0.0;
         double inharmonicity = 0.0;
         bool cannotTell = false;
+        bool ringingAlong = false; // present for the others' collisions, but not shown
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
         std::array<double, kPlaced + 1> placed{};
@@ -74,6 +78,9 @@ private:
     // Where the string's partials are measured, walking up from partial 1.
     StringEvidence walkPartials(std::size_t string, double partialOneHz,
                                 const std::array<StringFit, kStrings>& others) const;
+    // The strongest peak's amplitude where a string of this note has its first four partials,
+    // away from the string's own.
+    double strongestNearby(double targetHz, const std::vector<Partial>& own) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;
     // The other sounding strings' partials within `apartHz` of `hz`.
     std::vector<double> neighbours(double hz, double apartHz, std::size_t string,
@@ -111,6 +118,7 @@ private:
     std::vector<float> m_kept; // the newest kept samples
     std::int64_t m_keptEnd = 0; // the count of kept samples so far: m_kept ends there
     std::int64_t m_onset = -1; // in kept samples; -1 before any sound
+    std::int64_t m_readLength = 0; // in kept samples
     std::array<int, kStrings> m_moved{}; // blocks running in which the newest samples disagree
     int m_turned = -1; // the string followed since the window started over; -1: none
     StrumReading m_held; // the others' readings from before

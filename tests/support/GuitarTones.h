@@ -216,6 +216,9 @@ struct StringPlay {
     double glideSeconds = 1e9; // the glide stops there and the pitch is held
     double glideFromSeconds = 0.0; // and starts here: a peg turned while the string rings
     double startCents = 0.0;
+    // A recorded note's loop: the pitch steps by `jumpCents` at `jumpAtSeconds`.
+    double jumpCents = 0.0;
+    double jumpAtSeconds = 1e9;
     double fundamentalGainDb = 0.0; // partial 1 against the usual 1/h
     double peak = 12000.0;
     // As recorded strings are: partials 2 to 8 off the stiff-string law at random by 3 to 8 cents
@@ -257,7 +260,8 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
         const double t = static_cast<double>(i) / rate;
         const double cents = play.startCents
             + play.glideCentsPerSecond * std::max(0.0, std::min(t, play.glideSeconds) - play.glideFromSeconds)
-            + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t);
+            + play.vibratoCents * std::sin(2.0 * std::numbers::pi * play.vibratoHz * t)
+            + (t >= play.jumpAtSeconds ? play.jumpCents : 0.0);
         const double hz = partialOneHz * std::pow(2.0, cents / 1200.0);
         tone.partialOneHz[i] = hz;
         double v = 0.0;

@@ -5,6 +5,7 @@
 // of the stretch's Hann-windowed spectrum (a zero-padded Fourier transform evaluated directly on
 // ever finer grids) within 40 cents of `nearHz`.
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -51,6 +52,65 @@ inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, dou
         span = 2.0 * step;
     }
     return best;
+}
+
+// Partial 1's whole turns since the first sample, sample by sample, on a note that glides or
+// jumps: the note is shifted down by `nearHz` (its partial 1 over the whole note), so that
+// partial 1 lies near 0 Hz, and smoothed three times over four of its periods, which leaves
+// nothing of the other partials (each a multiple of `nearHz` away) nor of strings ringing along;
+// what is left turns at partial 1's offset from `nearHz`.
+inline std::vector<double> partialOneTurns(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0)
+{
+    const std::size_t n = x.size();
+    const auto length = static_cast<std::size_t>(std::lround(4.0 * rate / nearHz));
+    std::vector<std::complex<double>> z(n);
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * nearHz / rate);
+    std::complex<double> turn = 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        z[i] = static_cast<double>(x[i]) * turn;
+        turn *= step;
+        if (i % 1024 == 0)
+            turn /= std::abs(turn);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        // A running mean over the samples centred on each.
+        std::vector<std::complex<double>> sums(n + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            sums[i + 1] = sums[i] + z[i];
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t from = i >= length / 2 ? i - length / 2 : 0;
+            const std::size_t to = std::min(n, from + length);
+            z[i] = (sums[to] - sums[from]) / static_cast<double>(to - from);
+        }
+    }
+    std::vector<double> turns(n);
+    double unwrapped = 0.0;
+    double last = std::arg(z[0]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double phase = std::arg(z[i]);
+        unwrapped += std::remainder(phase - last, 2.0 * std::numbers::pi);
+        last = phase;
+        turns[i] = nearHz * static_cast<double>(i) / rate + unwrapped / (2.0 * std::numbers::pi);
+    }
+    return turns;
+}
+
+// Partial 1's frequency over the `count` samples that end at `end`, from its turns: the mean
+// under a Blackman window, as a window of the analysis weighs its samples.
+inline double meanHzOver(const std::vector<double>& turns, std::size_t end, std::size_t count, double rate = 44100.0)
+{
+    const std::size_t last = std::min(end, turns.size()) - 1;
+    const std::size_t first = last - std::min(count, last);
+    double weighted = 0.0;
+    double weights = 0.0;
+    for (std::size_t i = first; i < last; ++i) {
+        const double phase = 2.0 * std::numbers::pi * static_cast<double>(i - first)
+            / static_cast<double>(last - first);
+        const double w = 0.42 - 0.5 * std::cos(phase) + 0.08 * std::cos(2.0 * phase);
+        weighted += w * (turns[i + 1] - turns[i]);
+        weights += w;
+    }
+    return weighted / weights * rate;
 }
 
 } // namespace corvale::testing

@@ -23,6 +23,9 @@ namespace corvale::testing {
 struct SoundfontStrum {
     std::vector<std::int16_t> samples;
     std::array<double, 6> truthHz{};
+    // Each string's partial 1 sample by sample (`partialOneTurns`): the truth over any
+    // stretch, as a recorded note's pitch settles and its loop jumps.
+    std::array<std::vector<double>, 6> turns;
     double onsetSeconds = 0.0;
 };
 
@@ -78,6 +81,7 @@ public:
             const std::span<const std::int16_t> stretch(note.data() + first, note.size() - first);
             const double nominal = 440.0 * std::exp2((notes[k] - 69) / 12.0 + cents[k] / 1200.0);
             result.truthHz[k] = spectralPeakHz(stretch, nominal);
+            result.turns[k] = partialOneTurns(note, result.truthHz[k]);
         }
         return result;
     }

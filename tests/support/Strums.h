@@ -32,11 +32,22 @@ struct StrumPlay {
     double retuneCents = 0.0;
     double retuneAtSeconds = 1.5;
     double retuneSeconds = 0.3;
+    // As recorded notes do: each string starts 5 to 14 cents sharp and settles to its pitch over
+    // 2 s, or its loop steps by up to 7 cents either way between 1 and 2 s after its entry.
+    bool settling = false;
+    bool loopJumps = false;
+    // The muted strings ring along this far (-30 to -40 dB) under the level they would have.
+    bool ringingAlong = false;
+    // The strum this much over full scale, so that it clips until it has decayed.
+    double overdriveDb = 0.0;
 };
 
 struct Strum {
     std::vector<std::int16_t> samples;
     std::array<double, 6> truthHz{}; // partial 1 (at the end, for a retuned string); 0 for a muted string
+    // Each played string's partial 1, in whole turns since the first sample: the truth over any
+    // stretch of a string whose pitch moves (`meanHzOver`).
+    std::array<std::vector<double>, 6> turns;
     double onsetSeconds = 0.0;
 };
 
@@ -51,6 +62,11 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
     Strum strum;
     strum.onsetSeconds = play.leadSeconds;
     std::vector<double> mix(static_cast<std::size_t>((play.seconds + play.leadSeconds) * kRate), 0.0);
+    // A generator of its own for what recorded notes add, so that the strums without it stay
+    // sample for sample as they were.
+    std::mt19937 recorded(seed ^ 0x9e3779b9u);
+    std::uniform_real_distribution<double> settleCents(5.0, 14.0), jumpCents(-7.0, 7.0), jumpAt(1.0, 2.0),
+        alongDb(-40.0, -30.0);
     double entry = play.leadSeconds;
     for (std::size_t k = 0; k < 6; ++k) {
         const std::size_t string = play.up ? 5 - k : k;
@@ -59,12 +75,23 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
         const double gain = std::pow(10.0, levelDb(generator) / 20.0);
         const double gap = gapSeconds(generator);
         const std::uint32_t toneSeed = generator();
-        if (!play.muted[string]) {
+        const double along = alongDb(recorded);
+        const bool sounds = !play.muted[string] || play.ringingAlong;
+        if (sounds) {
             const double hz = play.notesHz[string] * std::exp2(cents / 1200.0);
             StringPlay how;
             how.inharmonicity = b;
-            how.peak = 5000.0 * gain;
+            how.peak = 5000.0 * gain * (play.muted[string] ? std::pow(10.0, along / 20.0) : 1.0);
             how.lawless = play.lawless;
+            if (play.settling) {
+                how.startCents = settleCents(recorded);
+                how.glideCentsPerSecond = -how.startCents / 2.0;
+                how.glideSeconds = 2.0;
+            }
+            if (play.loopJumps) {
+                how.jumpCents = jumpCents(recorded);
+                how.jumpAtSeconds = jumpAt(recorded);
+            }
             if (string % 2 == 1)
                 how.fundamentalGainDb = play.weakFundamentalDb;
             if (static_cast<int>(string) == play.retuned) {
@@ -76,13 +103,22 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
             const auto first = static_cast<std::size_t>(entry * kRate);
             for (std::size_t i = 0; i < tone.samples.size() && first + i < mix.size(); ++i)
                 mix[first + i] += tone.samples[i];
-            strum.truthHz[string] = tone.partialOneHz.back();
+            if (!play.muted[string]) {
+                strum.truthHz[string] = tone.partialOneHz.back();
+                std::vector<double>& turns = strum.turns[string];
+                turns.assign(mix.size(), 0.0);
+                for (std::size_t i = 0; i < tone.partialOneHz.size() && first + i + 1 < mix.size(); ++i)
+                    turns[first + i + 1] = turns[first + i] + tone.partialOneHz[i] / kRate;
+                for (std::size_t i = first + tone.partialOneHz.size() + 1; i < mix.size(); ++i)
+                    turns[i] = turns[i - 1];
+            }
         }
         entry += gap;
     }
     strum.samples.resize(mix.size());
+    const double overdrive = std::pow(10.0, play.overdriveDb / 20.0);
     for (std::size_t i = 0; i < mix.size(); ++i)
-        strum.samples[i] = toneSample(mix[i]);
+        strum.samples[i] = toneSample(overdrive * mix[i]);
     return strum;
 }
 

@@ -3,10 +3,13 @@
 #include "DetectPitch.h"
 #include "FakeMeter.h"
 #include "FakeSampleSource.h"
+#include "Strums.h"
 #include "TestSignals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -118,6 +121,74 @@ TEST_F(BlockAnalyzerTest, WithoutThePreciseReadingHandsTheEstimatorsValue)
 }
 
 using corvale::testing::PrintTo;
+
+struct ClippedCase {
+    const char* name;
+    double overDb; // the strum's peak over full scale
+};
+
+class ClippedStrums : public BlockAnalyzerTest, public ::testing::WithParamInterface<ClippedCase> {};
+
+// A strum that clips until it has decayed: while the window holds a clipped sample the mark stands
+// and no row is read from the clipped partials; once it has let the last one go, the rows read
+// the strings that still ring, within a cent.
+TEST_P(ClippedStrums, ReadNoStringFromClippedPartials)
+{
+    testing::StrumPlay play;
+    play.notesHz = testing::standardNotesHz();
+    play.seconds = 6.0;
+    testing::Strum strum = testing::seededStrum(4, play);
+    // The strum's peak brought to the given level over full scale, and cut at the rails.
+    double peak = 0.0;
+    for (const std::int16_t s : strum.samples)
+        peak = std::max(peak, std::abs(static_cast<double>(s)));
+    play.overdriveDb = GetParam().overDb + 20.0 * std::log10(32767.0 / peak);
+    strum = testing::seededStrum(4, play);
+    analyzer.setStrumMode(true);
+    constexpr std::size_t kBlock = 4410;
+    constexpr int kWindowBlocks = 16; // the longest window and the hop before it
+    int lastClipped = -1000;
+    int readBlocks = 0;
+    int withinBlocks = 0;
+    int block = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock, ++block) {
+        const std::vector<std::int16_t> samples(strum.samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                                strum.samples.begin() + static_cast<std::ptrdiff_t>(at + kBlock));
+        // Cut flat: two stretches or more of five samples or more on a rail (a peak that only
+        // touches it is not).
+        int flats = 0;
+        int run = 0;
+        for (const std::int16_t s : samples) {
+            run = s >= 32767 || s <= -32768 ? run + 1 : 0;
+            flats += run == 5;
+        }
+        if (flats >= 2)
+            lastClipped = block;
+        source.push(samples);
+        const BlockOutcome outcome = analyzer.REC_EndArrayRecord();
+        if (block - lastClipped < kWindowBlocks) {
+            EXPECT_TRUE(outcome.strum.clipping) << "block " << block;
+            for (const StringReading& string : outcome.strum.strings)
+                EXPECT_FALSE(string.present) << "block " << block;
+        } else if (lastClipped >= 0) {
+            EXPECT_FALSE(outcome.strum.clipping) << "block " << block;
+            for (std::size_t k = 0; k < 6; ++k) {
+                const StringReading& string = outcome.strum.strings[k];
+                readBlocks += string.present;
+                withinBlocks += string.present && std::abs(testing::centsBetween(string.hz, strum.truthHz[k])) < 1.0;
+            }
+        }
+    }
+    ASSERT_GE(lastClipped, 0) << "the strum never clipped";
+    ASSERT_GT(readBlocks, 4 * 10) << "the strum clipped almost to its end";
+    EXPECT_GE(static_cast<double>(withinBlocks) / readBlocks, 0.95) << withinBlocks << " of " << readBlocks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strums, ClippedStrums,
+                         ::testing::Values(ClippedCase{"TwelveDecibelsOver", 12.0},
+                                           ClippedCase{"FifteenDecibelsOver", 15.0},
+                                           ClippedCase{"EighteenDecibelsOver", 18.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SkippedCase {
     const char* name;

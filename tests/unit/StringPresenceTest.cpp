@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,6 +92,48 @@ INSTANTIATE_TEST_SUITE_P(
         PresenceCase{"HiddenAndFarOutOfRange", {{2, 60.0}, {3, 30.0, 6.0}}, true, true, 70.0, false},
         PresenceCase{"FarOutOfRange", {{1, 100.0}, {2, 60.0}}, false, true, 58.0, false},
         PresenceCase{"AtTheEdgeOfTheRange", {{1, 100.0}, {2, 60.0}}, false, true, -54.5, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct AlongCase {
+    const char* name;
+    std::vector<Heard> heard;
+    double nearbyDb; // the strongest other peak where the string's first four partials lie, over its loudest
+    bool longWindow;
+    bool partialOneShared;
+    bool ringsAlong;
+};
+
+class RingingAlong : public ::testing::TestWithParam<AlongCase> {};
+
+// A string that is there, but only rings along with the others: far under the strongest other peak
+// around it, judged where its own level shows and the window is long. It is kept for the other
+// strings' collisions (present), but not to be shown.
+TEST_P(RingingAlong, IsToldByItsLevelBesideTheOthers)
+{
+    const AlongCase& c = GetParam();
+    PresenceCase presence{c.name, c.heard, c.partialOneShared, c.longWindow, 3.0, true};
+    StringEvidence evidence = evidenceOf(presence);
+    double loudest = 0.0;
+    for (const Heard& h : c.heard)
+        loudest = std::max(loudest, h.amplitude);
+    evidence.strongestNearby = loudest * std::pow(10.0, c.nearbyDb / 20.0);
+    const StringVerdict verdict = JudgeString(evidence);
+    EXPECT_TRUE(verdict.present);
+    EXPECT_EQ(verdict.ringingAlong, c.ringsAlong);
+    EXPECT_FALSE(verdict.cannotTell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RingingAlong,
+    ::testing::Values(AlongCase{"PlayedBesideLouderStrings", {{1, 100.0}, {2, 60.0}}, 20.0, true, false, false},
+                      AlongCase{"ThirtyDecibelsDown", {{1, 100.0}, {2, 60.0}}, 30.0, true, false, true},
+                      AlongCase{"JustOverTheLine", {{1, 100.0}, {2, 60.0}}, 25.0, true, false, false},
+                      AlongCase{"ThirtyDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 30.0, false, false, false},
+                      // Partial 1 weak, partial 2 carries the string's level.
+                      AlongCase{"WeakPartialOne", {{1, 3.0}, {2, 100.0}, {3, 40.0}}, 20.0, true, false, false},
+                      // An octave string whose low partials all lie in its lower octave's lobes: only
+                      // its weak upper partials are found, which say nothing of its level.
+                      AlongCase{"OnlyUpperPartialsFound", {{7, 5.0}, {8, 4.0}, {9, 3.0}}, 30.0, true, true, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Presence, NothingHeardIsNoString)
