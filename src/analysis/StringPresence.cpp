@@ -42,13 +42,21 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         present = consistent && common == 1 && evidence.partialOneShared;
     }
 
-    // Judged where the string's own level shows, by partial 1 or 2 measured (an octave string's
-    // lie in its lower octave's lobes, and only its weak upper partials may be found), and in a
-    // long window (in a short one the levels are not yet steady).
-    const bool levelShows = std::any_of(partials.begin(), partials.end(),
-                                        [](const StringPartial& p) { return p.number <= 2; });
-    const bool faint = evidence.longWindow && levelShows
-        && loudest < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
+    // A string's level is that of partials 1 and 2 where partial 2 was found: a partial above
+    // may be another string's, which a recorded string's stray from the law leaves unpredicted.
+    // It is judged where the level shows, by partial 1 or 2 found (an octave string's lie in its
+    // lower octave's lobes, and only its weak upper partials may be), and in a long window (in a
+    // short one the levels are not yet steady).
+    double lowLoudest = 0.0;
+    bool partialTwo = false;
+    for (const StringPartial& p : partials) {
+        if (p.number <= 2)
+            lowLoudest = std::max(lowLoudest, p.amplitude);
+        partialTwo = partialTwo || p.number == 2;
+    }
+    const double level = partialTwo ? lowLoudest : loudest;
+    const bool faint = evidence.longWindow && lowLoudest > 0.0
+        && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
     verdict.fromPartialOne = partialOneHolds;

@@ -45,10 +45,10 @@ struct StringVerdict {
 // share a factor do not make a string. Partial 1 is read where it is strong, else where the fit
 // places it; more than 55 cents from the target, the string is not there. A string that is not
 // there by these rules, but whose partial 1 another string hides while two or more partials of
-// its own (sharing no factor) were found, cannot be told from that string. A string whose partials
-// all lie more than 26 dB under the strongest other peak where its first four partials lie, in a
-// long window, rings along:
-// it is kept, so that the others' collisions with it are judged, but not shown.
+// its own (sharing no factor) were found, cannot be told from that string. A string whose level
+// (partials 1 and 2) lies more than 26 dB under the strongest other peak where its first four
+// partials lie, in a long window, rings along: it is kept, so that the others' collisions with it
+// are judged, but not shown.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
 } // namespace corvale

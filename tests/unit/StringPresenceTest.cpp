@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AlongCase{"ThirtyDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 30.0, false, false, false},
                       // Partial 1 weak, partial 2 carries the string's level.
                       AlongCase{"WeakPartialOne", {{1, 3.0}, {2, 100.0}, {3, 40.0}}, 20.0, true, false, false},
+                      // A strong partial 4 that is another string's does not lift a string ringing along.
+                      AlongCase{"AnotherStringsPartialAbove", {{1, 3.0}, {2, 2.0}, {4, 100.0}}, 0.0, true, false, true},
+                      // Partial 2 not found: the partials above carry the level.
+                      AlongCase{"PartialTwoHidden", {{1, 3.0}, {3, 100.0}}, 20.0, true, false, false},
                       // An octave string whose low partials all lie in its lower octave's lobes: only
                       // its weak upper partials are found, which say nothing of its level.
                       AlongCase{"OnlyUpperPartialsFound", {{7, 5.0}, {8, 4.0}, {9, 3.0}}, 30.0, true, true, false}),
