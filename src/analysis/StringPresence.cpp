@@ -14,6 +14,9 @@ constexpr double kOutOfRangeCents = 55.0;
 // A played string's partials reach within this of the strongest peak around them, even with a
 // weak partial 1 or as the strum's softest string.
 constexpr double kRingingAlongDb = -26.0;
+// Partial 1 beside another string's partial this far from where the string's own upper partials
+// place it is not trusted.
+constexpr double kDoubtfulCents = 2.5;
 
 } // namespace
 
@@ -57,6 +60,21 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     const double level = partialTwo ? lowLoudest : loudest;
     const bool faint = evidence.longWindow && lowLoudest > 0.0
         && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
+    // Partial 1 as measured beside another string's partial, and away from where its own upper
+    // partials place it: the peak may be the other's, strayed from the law (an octave string's
+    // partial 1 on its lower octave's partial 2), so the string cannot be told.
+    bool doubtful = false;
+    if (partialOneHolds && evidence.partialOneBesideHz > 0.0) {
+        std::vector<double> implied;
+        for (const StringPartial& p : partials)
+            if (p.number > 1)
+                implied.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
+        if (implied.size() >= 2) {
+            const auto middle = implied.begin() + static_cast<std::ptrdiff_t>(implied.size() / 2);
+            std::nth_element(implied.begin(), middle, implied.end());
+            doubtful = std::abs(1200.0 * std::log2(evidence.partialOneHz / *middle)) > kDoubtfulCents;
+        }
+    }
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
     verdict.fromPartialOne = partialOneHolds;
@@ -64,6 +82,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
     verdict.ringingAlong = verdict.present && faint;
     verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
+    verdict.doubtful = verdict.present && doubtful && !verdict.ringingAlong;
     return verdict;
 }
 

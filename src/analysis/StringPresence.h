@@ -18,6 +18,9 @@ struct StringEvidence {
     double partialOneAmplitude = 0.0;
     // Another sounding string's partial lies where the fit places partial 1.
     bool partialOneShared = false;
+    // How far the nearest other sounding string's partial lies from partial 1 as measured, by the
+    // law, where one lies within three resolutions; 0: none does.
+    double partialOneBesideHz = 0.0;
     double resolutionHz = 0.0; // of the window
     // The strongest peak's amplitude where the string has its first four partials, away from
     // the partials found.
@@ -36,6 +39,10 @@ struct StringVerdict {
     // along with the others (30 to 40 dB down), or the bleed of one in another's recording. Kept
     // for the other strings' collisions, never shown.
     bool ringingAlong = false;
+    // Present (kept for the others' collisions), but partial 1 as measured lies beside another
+    // string's partial and 2.5 cents or more from where the string's upper partials place it: the
+    // peak may be the other string's, and the string cannot be told.
+    bool doubtful = false;
 };
 
 // A string is there when its partial 1 is, strong beside its loudest partial or with another

@@ -36,6 +36,8 @@ constexpr double kLargestInharmonicity = 0.001;
 constexpr int kPasses = 3;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
+// Another string's partial this close to partial 1 (in resolutions) may be what was measured.
+constexpr double kBesideResolutions = 3.0;
 // Where a string's own first four partials lie, for the strongest peak among them.
 constexpr double kNearbyFrom = 0.9;
 constexpr double kNearbyTo = 4.2;
@@ -247,6 +249,11 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         if (number == 1) {
             evidence.partialOneHz = partial.hz;
             evidence.partialOneAmplitude = partial.amplitude;
+            const std::vector<double> near = neighbours(partial.hz, kBesideResolutions * m_spectrum.resolutionHz(),
+                                                        string, others);
+            for (const double other : near)
+                if (evidence.partialOneBesideHz == 0.0 || std::abs(other - partial.hz) < evidence.partialOneBesideHz)
+                    evidence.partialOneBesideHz = std::abs(other - partial.hz);
         }
         // Partial 1 and the stretch from the partials so far.
         if (evidence.partials.size() >= 2) {
@@ -274,6 +281,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.partialOneHz = verdict.partialOneHz;
     fit.cannotTell = verdict.cannotTell;
     fit.ringingAlong = verdict.ringingAlong;
+    fit.doubtful = verdict.doubtful;
     fit.inharmonicity = evidence.fit.inharmonicity;
     fit.place();
     return fit;
@@ -330,8 +338,8 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     m_fits = fitStrings();
     for (std::size_t string = 0; string < kStrings; ++string) {
         StringReading& out = reading.strings[string];
-        out.cannotTell = m_fits[string].cannotTell;
-        if (!m_fits[string].present || m_fits[string].ringingAlong)
+        out.cannotTell = m_fits[string].cannotTell || m_fits[string].doubtful;
+        if (!m_fits[string].present || m_fits[string].ringingAlong || m_fits[string].doubtful)
             continue;
         out.present = true;
         out.hz = m_fits[string].partialOneHz;

@@ -66,6 +66,7 @@ private:
         double inharmonicity = 0.0;
         bool cannotTell = false;
         bool ringingAlong = false; // present for the others' collisions, but not shown
+        bool doubtful = false; // present for the others' collisions, but shown as cannot tell
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
         std::array<double, kPlaced + 1> placed{};

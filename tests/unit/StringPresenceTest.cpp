@@ -32,6 +32,8 @@ struct PresenceCase {
     bool present;
     bool readFromPartialOne = true; // else where the fit places it
     bool cannotTell = false; // not read: heard, but not to be told from the string over partial 1
+    double partialOneBesideHz = 0.0; // another string's partial this close to partial 1
+    bool doubtful = false; // partial 1 may be the other string's: not read
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -42,6 +44,7 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.resolutionHz = kResolution;
     evidence.longWindow = c.longWindow;
     evidence.partialOneShared = c.partialOneShared;
+    evidence.partialOneBesideHz = c.partialOneBesideHz;
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
         evidence.partials.push_back({h.number, hz, h.amplitude});
@@ -63,6 +66,7 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     const StringVerdict verdict = JudgeString(evidence);
     EXPECT_EQ(verdict.present, c.present);
     EXPECT_EQ(verdict.cannotTell, c.cannotTell);
+    EXPECT_EQ(verdict.doubtful, c.doubtful);
     if (!c.present)
         return;
     EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
@@ -91,7 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
         PresenceCase{"APartialOffTheFit", {{2, 60.0}, {3, 30.0, 6.0}, {5, 10.0}}, true, true, 3.0, false, false, true},
         PresenceCase{"HiddenAndFarOutOfRange", {{2, 60.0}, {3, 30.0, 6.0}}, true, true, 70.0, false},
         PresenceCase{"FarOutOfRange", {{1, 100.0}, {2, 60.0}}, false, true, 58.0, false},
-        PresenceCase{"AtTheEdgeOfTheRange", {{1, 100.0}, {2, 60.0}}, false, true, -54.5, true}),
+        PresenceCase{"AtTheEdgeOfTheRange", {{1, 100.0}, {2, 60.0}}, false, true, -54.5, true},
+        // Partial 1 a resolution from another string's partial: trusted where the partials above
+        // place it there, not where they place it 4 cents away (the peak may be the other's).
+        PresenceCase{"PartialOneBesideAnotherWhereItsOwnSay",
+                     {{1, 100.0}, {2, 60.0}, {3, 30.0}},
+                     false,
+                     true,
+                     3.0,
+                     true,
+                     true,
+                     false,
+                     kResolution},
+        PresenceCase{"PartialOneBesideAnotherAwayFromItsOwn",
+                     {{1, 100.0, 4.0}, {2, 60.0}, {3, 30.0}},
+                     false,
+                     true,
+                     3.0,
+                     true,
+                     true,
+                     false,
+                     kResolution,
+                     true},
+        PresenceCase{
+            "PartialOneAwayFromItsOwnNothingBeside", {{1, 100.0, 4.0}, {2, 60.0}, {3, 30.0}}, false, true, 3.0, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct AlongCase {
