@@ -18,6 +18,43 @@ constexpr double kRingingAlongDb = -26.0;
 // place it is not trusted.
 constexpr double kDoubtfulCents = 2.5;
 
+// Far under the strongest other peak around it. A string's level is that of partials 1 and 2
+// where partial 2 was found: a partial above may be another string's, which a recorded string's
+// stray from the law leaves unpredicted. It is judged where the level shows, by partial 1 or 2
+// found (an octave string's lie in its lower octave's lobes, and only its weak upper partials may
+// be), and in a long window (in a short one the levels are not yet steady).
+bool Faint(const StringEvidence& evidence, double loudest)
+{
+    double low = 0.0;
+    bool partialTwo = false;
+    for (const StringPartial& p : evidence.partials) {
+        if (p.number <= 2)
+            low = std::max(low, p.amplitude);
+        partialTwo = partialTwo || p.number == 2;
+    }
+    const double level = partialTwo ? low : loudest;
+    return evidence.longWindow && low > 0.0
+        && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
+}
+
+// Partial 1 as measured beside another string's partial, and away from where the string's own
+// upper partials place it: the peak may be the other's, strayed from the law (an octave string's
+// partial 1 on its lower octave's partial 2).
+bool PartialOneDoubtful(const StringEvidence& evidence)
+{
+    if (evidence.partialOneBesideHz <= 0.0)
+        return false;
+    std::vector<double> implied;
+    for (const StringPartial& p : evidence.partials)
+        if (p.number > 1)
+            implied.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
+    if (implied.size() < 2)
+        return false;
+    const auto middle = implied.begin() + static_cast<std::ptrdiff_t>(implied.size() / 2);
+    std::nth_element(implied.begin(), middle, implied.end());
+    return std::abs(1200.0 * std::log2(evidence.partialOneHz / *middle)) > kDoubtfulCents;
+}
+
 } // namespace
 
 StringVerdict JudgeString(const StringEvidence& evidence)
@@ -45,36 +82,8 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         present = consistent && common == 1 && evidence.partialOneShared;
     }
 
-    // A string's level is that of partials 1 and 2 where partial 2 was found: a partial above
-    // may be another string's, which a recorded string's stray from the law leaves unpredicted.
-    // It is judged where the level shows, by partial 1 or 2 found (an octave string's lie in its
-    // lower octave's lobes, and only its weak upper partials may be), and in a long window (in a
-    // short one the levels are not yet steady).
-    double lowLoudest = 0.0;
-    bool partialTwo = false;
-    for (const StringPartial& p : partials) {
-        if (p.number <= 2)
-            lowLoudest = std::max(lowLoudest, p.amplitude);
-        partialTwo = partialTwo || p.number == 2;
-    }
-    const double level = partialTwo ? lowLoudest : loudest;
-    const bool faint = evidence.longWindow && lowLoudest > 0.0
-        && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
-    // Partial 1 as measured beside another string's partial, and away from where its own upper
-    // partials place it: the peak may be the other's, strayed from the law (an octave string's
-    // partial 1 on its lower octave's partial 2), so the string cannot be told.
-    bool doubtful = false;
-    if (partialOneHolds && evidence.partialOneBesideHz > 0.0) {
-        std::vector<double> implied;
-        for (const StringPartial& p : partials)
-            if (p.number > 1)
-                implied.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
-        if (implied.size() >= 2) {
-            const auto middle = implied.begin() + static_cast<std::ptrdiff_t>(implied.size() / 2);
-            std::nth_element(implied.begin(), middle, implied.end());
-            doubtful = std::abs(1200.0 * std::log2(evidence.partialOneHz / *middle)) > kDoubtfulCents;
-        }
-    }
+    const bool faint = Faint(evidence, loudest);
+    const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
     verdict.fromPartialOne = partialOneHolds;
