@@ -175,11 +175,12 @@ double StrumAnalyzer::strongestNearby(double targetHz, const std::vector<Partial
     // string on its lower octave's), the peak holds the string's own part too.
     const std::vector<double>& magnitudes = m_spectrum.magnitudes();
     const double binHz = m_spectrum.binHz();
+    const double apart = apartHz();
     const auto to = std::min(magnitudes.size(), static_cast<std::size_t>(kNearbyTo * targetHz / binHz));
     double strongest = 0.0;
     for (auto bin = static_cast<std::size_t>(kNearbyFrom * targetHz / binHz); bin < to; ++bin) {
         const double hz = static_cast<double>(bin) * binHz;
-        if (std::none_of(own.begin(), own.end(), [&](const Partial& p) { return std::abs(p.hz - hz) < apartHz(); }))
+        if (std::none_of(own.begin(), own.end(), [&](const Partial& p) { return std::abs(p.hz - hz) < apart; }))
             strongest = std::max(strongest, magnitudes[bin]);
     }
     return 2.0 * strongest / m_spectrum.windowSum();

@@ -6,6 +6,7 @@
 
 #include "GuitarTones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,9 @@ struct StrumPlay {
     bool loopJumps = false;
     // The muted strings ring along this far (-30 to -40 dB) under the level they would have.
     bool ringingAlong = false;
-    // The strum this much over full scale, so that it clips until it has decayed.
-    double overdriveDb = 0.0;
+    // The strum's peak this far over full scale (0: as it is), so that it clips until it has
+    // decayed.
+    double overFullScaleDb = 0.0;
 };
 
 struct Strum {
@@ -116,9 +118,15 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
         entry += gap;
     }
     strum.samples.resize(mix.size());
-    const double overdrive = std::pow(10.0, play.overdriveDb / 20.0);
+    double gain = 1.0;
+    if (play.overFullScaleDb != 0.0) {
+        double peak = 0.0;
+        for (const double v : mix)
+            peak = std::max(peak, std::abs(v));
+        gain = std::pow(10.0, play.overFullScaleDb / 20.0) * 32767.0 / peak;
+    }
     for (std::size_t i = 0; i < mix.size(); ++i)
-        strum.samples[i] = toneSample(overdrive * mix[i]);
+        strum.samples[i] = toneSample(gain * mix[i]);
     return strum;
 }
 

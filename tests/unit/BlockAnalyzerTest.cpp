@@ -137,13 +137,8 @@ TEST_P(ClippedStrums, ReadNoStringFromClippedPartials)
     testing::StrumPlay play;
     play.notesHz = testing::standardNotesHz();
     play.seconds = 6.0;
-    testing::Strum strum = testing::seededStrum(4, play);
-    // The strum's peak brought to the given level over full scale, and cut at the rails.
-    double peak = 0.0;
-    for (const std::int16_t s : strum.samples)
-        peak = std::max(peak, std::abs(static_cast<double>(s)));
-    play.overdriveDb = GetParam().overDb + 20.0 * std::log10(32767.0 / peak);
-    strum = testing::seededStrum(4, play);
+    play.overFullScaleDb = GetParam().overDb;
+    const testing::Strum strum = testing::seededStrum(4, play);
     analyzer.setStrumMode(true);
     constexpr std::size_t kBlock = 4410;
     constexpr int kWindowBlocks = 16; // the longest window and the hop before it
