@@ -14,6 +14,7 @@ struct StringPartial {
     int number = 0;
     double hz = 0.0;
     double amplitude = 0.0;
+    bool alone = true; // no other sounding string's partial shares its peak
 };
 
 struct StiffString {

@@ -17,6 +17,11 @@ constexpr double kRingingAlongDb = -26.0;
 // Partial 1 beside another string's partial this far from where the string's own upper partials
 // place it is not trusted.
 constexpr double kDoubtfulCents = 2.5;
+// A string whose partial 1 is not heard, where nothing hides it, is there by so many partials of
+// its own, so many of them in peaks of their own, and the lowest no higher than this.
+constexpr std::size_t kUnheardLeast = 4;
+constexpr std::ptrdiff_t kUnheardAlone = 3;
+constexpr int kUnheardLowest = 3;
 
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
 // where partial 2 was found: a partial above may be another string's, which a recorded string's
@@ -35,6 +40,18 @@ bool Faint(const StringEvidence& evidence, double loudest)
     const double level = partialTwo ? low : loudest;
     return evidence.longWindow && low > 0.0
         && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
+}
+
+// Partial 1 not heard, where nothing hides it: a nylon string's, far under its partials 2 and 3.
+// Its partials above are its own where they are many, low ones among them, and most stand in
+// peaks of their own: the harmonics of another string that pass for a string's stand on that
+// string's partials, or lie high.
+bool UnheardPartialOne(const StringEvidence& evidence)
+{
+    const std::vector<StringPartial>& partials = evidence.partials;
+    const auto alone = std::count_if(partials.begin(), partials.end(), [](const StringPartial& p) { return p.alone; });
+    return evidence.longWindow && partials.size() >= kUnheardLeast && alone >= kUnheardAlone
+        && partials.front().number <= kUnheardLowest;
 }
 
 // Partial 1 as measured beside another string's partial, and away from where the string's own
@@ -79,7 +96,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow);
         for (const StringPartial& p : partials)
             consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
-        present = consistent && common == 1 && evidence.partialOneShared;
+        present = consistent && common == 1 && (evidence.partialOneShared || UnheardPartialOne(evidence));
     }
 
     const bool faint = Faint(evidence, loudest);

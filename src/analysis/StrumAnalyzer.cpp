@@ -246,6 +246,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         if (partial.amplitude < threshold)
             continue;
         partial.number = number;
+        partial.alone = beside.empty();
         evidence.partials.push_back(partial);
         if (number == 1) {
             evidence.partialOneHz = partial.hz;

@@ -21,6 +21,7 @@ struct Heard {
     int number;
     double amplitude;
     double centsOffTheFit = 0.0;
+    bool alone = true; // in a peak that no other string's partial shares
 };
 
 struct PresenceCase {
@@ -47,7 +48,7 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.partialOneBesideHz = c.partialOneBesideHz;
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
-        evidence.partials.push_back({h.number, hz, h.amplitude});
+        evidence.partials.push_back({h.number, hz, h.amplitude, h.alone});
         if (h.number == 1) {
             // Partial 1 as measured lies a little off the fit of all of them.
             evidence.partialOneHz = hz * std::exp2(0.2 / 1200.0);
@@ -87,6 +88,31 @@ INSTANTIATE_TEST_SUITE_P(
         PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},
         // Nothing hides partial 1, yet it is missing: the partials above are another string's.
         PresenceCase{"MissingPartialOneNothingOverIt", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, false, true, 3.0, false},
+        // Nothing hides partial 1 and it is not heard, as a nylon string's: four partials of its
+        // own make the string, low ones among them and most in peaks of their own.
+        PresenceCase{"UnheardPartialOneFourOfItsOwn",
+                     {{2, 60.0}, {3, 30.0}, {4, 20.0}, {5, 10.0}},
+                     false,
+                     true,
+                     3.0,
+                     true,
+                     false},
+        PresenceCase{
+            "UnheardPartialOneInAShortWindow", {{2, 60.0}, {3, 30.0}, {4, 20.0}, {5, 10.0}}, false, false, 3.0, false},
+        PresenceCase{"UnheardPartialOneMostShared",
+                     {{2, 60.0, 0.0, false}, {3, 30.0}, {4, 20.0, 0.0, false}, {5, 10.0}},
+                     false,
+                     true,
+                     3.0,
+                     false},
+        PresenceCase{
+            "UnheardPartialOneOnlyHighOnes", {{4, 60.0}, {5, 30.0}, {6, 20.0}, {7, 10.0}}, false, true, 3.0, false},
+        PresenceCase{"UnheardPartialOneOneOffTheFit",
+                     {{2, 60.0}, {3, 30.0, 6.0}, {4, 20.0}, {5, 10.0}},
+                     false,
+                     true,
+                     3.0,
+                     false},
         // Every second partial only: a string an octave above.
         PresenceCase{"EverySecondPartial", {{2, 60.0}, {4, 30.0}, {6, 10.0}}, true, true, 3.0, false},
         PresenceCase{"EveryThirdPartial", {{3, 60.0}, {6, 30.0}, {9, 10.0}}, true, true, 3.0, false},
