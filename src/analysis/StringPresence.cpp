@@ -42,6 +42,11 @@ bool Faint(const StringEvidence& evidence, double loudest)
         && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
 }
 
+std::ptrdiff_t Alone(const std::vector<StringPartial>& partials)
+{
+    return std::count_if(partials.begin(), partials.end(), [](const StringPartial& p) { return p.alone; });
+}
+
 // Partial 1 not heard, where nothing hides it: a nylon string's, far under its partials 2 and 3.
 // Its partials above are its own where they are many, low ones among them, and most stand in
 // peaks of their own: the harmonics of another string that pass for a string's stand on that
@@ -49,8 +54,7 @@ bool Faint(const StringEvidence& evidence, double loudest)
 bool UnheardPartialOne(const StringEvidence& evidence)
 {
     const std::vector<StringPartial>& partials = evidence.partials;
-    const auto alone = std::count_if(partials.begin(), partials.end(), [](const StringPartial& p) { return p.alone; });
-    return evidence.longWindow && partials.size() >= kUnheardLeast && alone >= kUnheardAlone
+    return evidence.longWindow && partials.size() >= kUnheardLeast && Alone(partials) >= kUnheardAlone
         && partials.front().number <= kUnheardLowest;
 }
 
@@ -93,7 +97,10 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         present = partialOneHolds || partials.size() >= 2;
     } else {
         hidden = evidence.partialOneShared && partials.size() >= 2 && common == 1;
-        bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow);
+        // Two partials do in a long window where one stands in a peak of its own: two that both
+        // share other strings' peaks may be those strings' strayed harmonics (a muted B3 from
+        // D3's partial 5 and E4's partial 6).
+        bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow && Alone(partials) >= 1);
         for (const StringPartial& p : partials)
             consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
         present = consistent && common == 1 && (evidence.partialOneShared || UnheardPartialOne(evidence));

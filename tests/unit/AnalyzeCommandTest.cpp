@@ -242,8 +242,8 @@ TEST_F(AnalyzeCommandTest, StrumRowsFollowNotesOffsetsAndCapo)
         cells.push_back(cell);
     cells.resize(7);
     for (std::size_t k = 0; k < 6; ++k) {
-        if (cells[k + 1].empty())
-            continue; // a string hidden under another's harmonics
+        if (cells[k + 1].empty() || cells[k + 1] == "?")
+            continue; // a string hidden under another's harmonics, or not to be told from them
         EXPECT_NEAR(std::stod(cells[k + 1]), *play.cents[k] - offsets[k], 0.5) << lines.back();
     }
     EXPECT_FALSE(cells[1].empty() || cells[2].empty() || cells[3].empty()) << lines.back();

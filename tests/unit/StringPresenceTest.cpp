@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Hidden under another string's partial: three partials of its own, each where the fit says.
         PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
+        // Both in peaks that other strings' partials share: they may be those strings' harmonics.
+        PresenceCase{"HiddenPartialOneTwoBothShared",
+                     {{2, 60.0, 0.0, false}, {3, 30.0, 0.0, false}},
+                     true,
+                     true,
+                     3.0,
+                     false,
+                     false,
+                     true},
+        PresenceCase{"HiddenPartialOneTwoOneShared", {{2, 60.0, 0.0, false}, {3, 30.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false, false, true},
         PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},
         // Nothing hides partial 1, yet it is missing: the partials above are another string's.

@@ -429,10 +429,10 @@ INSTANTIATE_TEST_SUITE_P(
     // 0.2 %, 5 of 42; steel 90.8 %, 1.6 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
     // harmonics and are not read; the nylon B3 and E4 are far under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.89, 0.005, 0.05},
-                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.82, 0.02, 0.3},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.89, 0.025, 0.1},
+                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.83, 0.015, 0.05},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.9, 0.02, 0.1},
                       SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.84, 0.01, 0.15},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.88, 0.03, 0.08}),
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.89, 0.025, 0.08}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
