@@ -285,8 +285,24 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.ringingAlong = verdict.ringingAlong;
     fit.doubtful = verdict.doubtful;
     fit.inharmonicity = evidence.fit.inharmonicity;
+    if (!fit.present && !fit.cannotTell && !fit.ringingAlong
+        && onOthersPartials(string, StiffString{m_targets[string], fit.inharmonicity}, others))
+        fit.cannotTell = true;
     fit.place();
     return fit;
+}
+
+bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& place,
+                                     const std::array<StringFit, kStrings>& others) const
+{
+    for (int number = 1; number <= 4; ++number) {
+        const double hz = place.partialHz(number);
+        if (hz >= kKeptHz)
+            break;
+        if (neighbours(hz, apartHz(), string, others).empty())
+            return false;
+    }
+    return true;
 }
 
 std::array<StrumAnalyzer::StringFit, StrumAnalyzer::kStrings> StrumAnalyzer::fitStrings() const

@@ -19,7 +19,9 @@
 //     fundamental, say), so that a muted string is never read from its neighbours; the strings
 //     are iterated, each one's collisions judged from the others' estimates;
 //  5. judges from the partials found whether the string sounds, whether it only rings along,
-//     and where its partial 1 lies (`StringPresence`);
+//     and where its partial 1 lies (`StringPresence`); a string not found there, whose first four
+//     partials would all lie on other sounding strings' were it at its note, cannot be told from
+//     them rather than not heard (B3 and E4 nearly on a supple low E's harmonics);
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings until the
@@ -82,6 +84,10 @@ private:
     // The strongest peak's amplitude where a string of this note has its first four partials,
     // away from the string's own.
     double strongestNearby(double targetHz, const std::vector<Partial>& own) const;
+    // Every one of the first four partials a string with partial 1 at `place` would have lies on
+    // another sounding string's partial.
+    bool onOthersPartials(std::size_t string, const StiffString& place,
+                          const std::array<StringFit, kStrings>& others) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;
     // The other sounding strings' partials within `apartHz` of `hz`.
     std::vector<double> neighbours(double hz, double apartHz, std::size_t string,

@@ -6,14 +6,14 @@
 namespace corvale {
 
 // One string of a strum: partial 1 of the string and its cents against the string's note, or
-// nothing where the string is not heard (muted, too weak, or hidden under another string's
-// partials) or cannot be told from another string.
+// nothing where the string is not heard (muted or too weak) or cannot be told from another string.
 struct StringReading {
     bool present = false;
     double hz = 0.0;
     double cents = 0.0;
-    // Heard, but partial 1 lies on another string's partial and the string's partials above do
-    // not place it: the string cannot be told from that one, and is not read.
+    // Not read, for another string's partials: partial 1 lies on one of them and the string's
+    // partials above do not place it, or the string was not found and, at its note, its first
+    // partials would all lie on them (whether it sounds cannot be told).
     bool cannotTell = false;
 
     bool operator==(const StringReading&) const = default;

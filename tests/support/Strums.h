@@ -19,6 +19,7 @@ struct StrumPlay {
     std::array<double, 6> notesHz{}; // the tuning's, lowest string first
     std::array<std::optional<double>, 6> cents{}; // a detune of its own; random within +-maxCents
     std::array<bool, 6> muted{};
+    std::array<std::optional<double>, 6> inharmonicity{}; // a stiffness of its own; random within 5e-5..3e-4
     double maxCents = 30.0;
     bool up = false; // highest string first
     double seconds = 3.0;
@@ -73,7 +74,7 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
     for (std::size_t k = 0; k < 6; ++k) {
         const std::size_t string = play.up ? 5 - k : k;
         const double cents = play.cents[string].value_or(detune(generator));
-        const double b = stiffness(generator);
+        const double b = play.inharmonicity[string].value_or(stiffness(generator));
         const double gain = std::pow(10.0, levelDb(generator) / 20.0);
         const double gap = gapSeconds(generator);
         const std::uint32_t toneSeed = generator();

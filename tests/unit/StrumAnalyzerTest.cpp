@@ -125,6 +125,7 @@ void PrintTo(const StrumCase& c, std::ostream* out)
 }
 
 constexpr std::array<int, 6> kStandard{40, 45, 50, 55, 59, 64};
+constexpr std::array<int, 6> kDropD{38, 45, 50, 55, 59, 64};
 
 class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
 
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     play.cents[1] = 1200.0 * std::log2(4.0 * play.notesHz[0] / 3.0 / play.notesHz[1]);
                                 }},
                       StrumCase{"UpStrum", kStandard, [](testing::StrumPlay& play, std::uint32_t) { play.up = true; }},
-                      StrumCase{"DropD", {38, 45, 50, 55, 59, 64}, [](testing::StrumPlay&, std::uint32_t) {}},
+                      StrumCase{"DropD", kDropD, [](testing::StrumPlay&, std::uint32_t) {}},
                       StrumCase{"OpenG", {38, 43, 50, 55, 59, 62}, [](testing::StrumPlay&, std::uint32_t) {}},
                       // As recorded guitars are: partials off the stiff-string law, partial 1 15 dB weak on
                       // every second string, muted strings. The four lower strings are held to the goals;
@@ -350,6 +351,57 @@ TEST(Strum, NothingIsReadWhereNoStringSounds)
     }
 }
 
+struct LoneCase {
+    const char* name;
+    std::array<int, 6> notes;
+    std::size_t played; // the one string that sounds
+    double cents; // its detune
+    double inharmonicity; // its stiffness
+    const char* rows; // what each row must say: v a value, - not heard, ? cannot be told
+};
+void PrintTo(const LoneCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LoneStrings : public ::testing::TestWithParam<LoneCase> {};
+
+// One string sounds. A string whose first four partials would all lie on its partials, were it
+// at its note, cannot be told from it, played or not; one that would have a partial clear of
+// them is not heard.
+TEST_P(LoneStrings, TheOthersAreNotHeardOrCannotBeTold)
+{
+    const LoneCase& row = GetParam();
+    testing::StrumPlay play;
+    play.notesHz = notesHz(row.notes);
+    play.muted.fill(true);
+    play.muted[row.played] = false;
+    play.cents[row.played] = row.cents;
+    play.inharmonicity[row.played] = row.inharmonicity;
+    const testing::Strum strum = testing::seededStrum(4, play);
+    StrumAnalyzer analyzer(play.notesHz);
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at) / 44100.0 < strum.onsetSeconds + 1.0)
+            continue;
+        std::string rows;
+        for (const StringReading& string : reading.strings)
+            rows += string.present ? 'v' : string.cannotTell ? '?' : '-';
+        EXPECT_EQ(rows, row.rows) << "at " << static_cast<double>(at) / 44100.0 << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strum, LoneStrings,
+                         // A supple E2 in tune holds B3's partials 1 to 4 in its 3, 6, 9 and 12 (two cents off) and
+                         // E4's in its 4, 8, 12 and 16; a stiff one's upper partials stretch clear of them. D2 holds
+                         // D3's likewise.
+                         ::testing::Values(LoneCase{"SuppleLowE", kStandard, 0, 0.0, 1e-5, "v---??"},
+                                           LoneCase{"StiffLowE", kStandard, 0, 0.0, 3e-4, "v-----"},
+                                           LoneCase{"SuppleLowEFlat", kStandard, 0, -30.0, 1e-5, "v-----"},
+                                           LoneCase{"LowDInDropD", kDropD, 0, 0.0, 1e-4, "v-?---"},
+                                           LoneCase{"StiffLowDInDropD", kDropD, 0, 0.0, 3e-4, "v-----"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // The targets follow the tuning and the reference: the same strum read against A4 = 432 Hz is
 // 31.8 cents higher on every string.
 TEST(Strum, CentsAreAgainstTheTargetsGiven)
@@ -377,7 +429,7 @@ struct SoundfontCase {
     const char* path;
     int program; // 24: nylon strings, 25: steel
     // What each must read: the goals (92 % within a cent, 0.5 % more than 5 c off, 2 % of muted
-    // blocks shown) are not met on these yet, and each row holds what it reads now.
+    // blocks shown) are not all met on these yet, and each row holds what it reads now.
     double within;
     double overFive;
     double mutedShown;
@@ -424,15 +476,15 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
-    // Measured: TimGM6mb 91.0 % within a cent, none more than 5 c off, no muted string read;
-    // FluidR3 nylon 84.0 %, 0.8 %, 11 of 42; steel 90.9 %, 1.3 %, 2 of 42; MuseScore nylon 86.3 %,
-    // 0.2 %, 5 of 42; steel 90.8 %, 1.6 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
-    // harmonics and are not read; the nylon B3 and E4 are far under the low strings.
-    ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.89, 0.005, 0.05},
-                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.83, 0.015, 0.05},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.9, 0.02, 0.1},
-                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.84, 0.01, 0.15},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.89, 0.025, 0.08}),
+    // Measured: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted string read;
+    // FluidR3 nylon 93.4 %, 0.8 %, 0 of 42; steel 91.6 %, 1.2 %, 2 of 42; MuseScore nylon 93.1 %,
+    // 0.3 %, 2 of 42; steel 91.3 %, 1.5 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
+    // harmonics and say they cannot be told; the nylon B3 and E4 are far under the low strings.
+    ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
+                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.92, 0.015, 0.05},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.91, 0.02, 0.1},
+                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.92, 0.01, 0.06},
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.9, 0.025, 0.08}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -134,7 +134,8 @@ void StrumRows::paintEvent(QPaintEvent*)
         const double top = row.top();
         const bool inTune = string.present && std::abs(string.cents) <= kInTuneCents;
 
-        // A string that cannot be told from another is heard: its name in full ink, its "?" too.
+        // A string that cannot be told from another lies where that one sounds: its name in full
+        // ink, its "?" too.
         const bool heard = string.present || string.cannotTell;
         p.setFont(name);
         p.setPen(heard ? (inTune ? kInTuneText : ink) : kStrumText.dimmed);
