@@ -8,8 +8,10 @@ namespace corvale {
 
 namespace {
 
-// Partial 1 more than this under the string's strongest partial is placed by the fit instead.
-constexpr double kPartialOneUsableDb = -30.0;
+// Partial 1 more than this under the string's strongest partial is placed by the fit instead. A
+// recorded low string's partial 1 lies 30 to 40 dB under its partial 2 and is still read to half a
+// cent where it is found, while its upper partials, off the law, place it cents away.
+constexpr double kPartialOneUsableDb = -40.0;
 constexpr double kOutOfRangeCents = 55.0;
 // A played string's partials reach within this of the strongest peak around them, even with a
 // weak partial 1 or as the strum's softest string.

@@ -79,8 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PresenceCase{"PartialOneAlone", {{1, 100.0}}, false, true, 3.0, true},
         PresenceCase{"PartialOneWithItsHarmonics", {{1, 100.0}, {2, 60.0}, {3, 30.0}}, false, true, 3.0, true},
-        // 35 dB under partial 2: too weak to read, but the string is there, read from the fit.
-        PresenceCase{"WeakPartialOneWithOthers", {{1, 1.0}, {2, 56.0}, {3, 30.0}}, false, true, 3.0, true, false},
+        // 35 dB under partial 2, as a recorded low string's: read as it is.
+        PresenceCase{"FaintPartialOneWithOthers", {{1, 1.0}, {2, 56.0}, {3, 30.0}}, false, true, 3.0, true},
+        // 45 dB under partial 2: too weak to read, but the string is there, read from the fit.
+        PresenceCase{"WeakPartialOneWithOthers", {{1, 1.0}, {2, 178.0}, {3, 30.0}}, false, true, 3.0, true, false},
         // Hidden under another string's partial: three partials of its own, each where the fit says.
         PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
