@@ -24,6 +24,8 @@ constexpr double kDoubtfulCents = 2.5;
 constexpr std::size_t kUnheardLeast = 4;
 constexpr std::ptrdiff_t kUnheardAlone = 3;
 constexpr int kUnheardLowest = 3;
+// Partial 1 not read as measured is placed from so many of the lowest partials above it.
+constexpr int kPlacingPartials = 2;
 
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
 // where partial 2 was found: a partial above may be another string's, which a recorded string's
@@ -78,6 +80,23 @@ bool PartialOneDoubtful(const StringEvidence& evidence)
     return std::abs(1200.0 * std::log2(evidence.partialOneHz / *middle)) > kDoubtfulCents;
 }
 
+// Partial 1 where the two lowest partials found above it place it by the fit's stretch. A recorded
+// string's partials stray from the law further the higher they lie, so the fit of them all places
+// partial 1 cents from where it is (a steel B3 1.5 cents flat, a steel A2 4 cents sharp); the lowest
+// ones are off by their own strays alone, and two of them read steadier than one.
+double FromLowestPartial(const StringEvidence& evidence)
+{
+    const StiffString& fit = evidence.fit;
+    double sum = 0.0;
+    int count = 0;
+    for (const StringPartial& p : evidence.partials)
+        if (p.number > 1 && count < kPlacingPartials) {
+            sum += p.hz / (fit.partialHz(p.number) / fit.partialOneHz);
+            ++count;
+        }
+    return count ? sum / count : fit.partialOneHz;
+}
+
 } // namespace
 
 StringVerdict JudgeString(const StringEvidence& evidence)
@@ -111,7 +130,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     const bool faint = Faint(evidence, loudest);
     const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);
     StringVerdict verdict;
-    verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : evidence.fit.partialOneHz;
+    verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : FromLowestPartial(evidence);
     verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 namespace corvale {
@@ -71,7 +72,13 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     if (!c.present)
         return;
     EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
-    EXPECT_DOUBLE_EQ(verdict.partialOneHz, c.readFromPartialOne ? evidence.partialOneHz : evidence.fit.partialOneHz);
+    // Else where the two lowest partials above partial 1 place it, by the fit's stretch.
+    std::vector<double> placed;
+    for (const StringPartial& p : evidence.partials)
+        if (p.number > 1 && placed.size() < 2)
+            placed.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
+    const double fromLowest = std::accumulate(placed.begin(), placed.end(), 0.0) / static_cast<double>(placed.size());
+    EXPECT_DOUBLE_EQ(verdict.partialOneHz, c.readFromPartialOne ? evidence.partialOneHz : fromLowest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         PresenceCase{"WeakPartialOneWithOthers", {{1, 1.0}, {2, 178.0}, {3, 30.0}}, false, true, 3.0, true, false},
         // Hidden under another string's partial: three partials of its own, each where the fit says.
         PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
+        // Partial 2 a cent over the fit, as a recorded string's: partial 1 is where partials 2 and 3
+        // place it, half a cent over the fit.
+        PresenceCase{
+            "HiddenPartialOneLowestOffTheFit", {{2, 60.0, 1.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
         // Both in peaks that other strings' partials share: they may be those strings' harmonics.
         PresenceCase{"HiddenPartialOneTwoBothShared",

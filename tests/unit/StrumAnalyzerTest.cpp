@@ -477,14 +477,14 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
     // Measured: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted string read;
-    // FluidR3 nylon 93.4 %, 0.8 %, 0 of 42; steel 91.6 %, 1.2 %, 2 of 42; MuseScore nylon 93.1 %,
-    // 0.3 %, 2 of 42; steel 91.3 %, 1.5 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
+    // FluidR3 nylon 93.4 %, 0.8 %, 0 of 42; steel 93.6 %, 1.2 %, 2 of 42; MuseScore nylon 93.1 %,
+    // 0.3 %, 2 of 42; steel 93.1 %, 1.5 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
     // harmonics and say they cannot be told; the nylon B3 and E4 are far under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
                       SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.92, 0.015, 0.05},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.91, 0.02, 0.1},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.93, 0.02, 0.1},
                       SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.92, 0.01, 0.06},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.9, 0.025, 0.08}),
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.025, 0.08}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
