@@ -8,9 +8,10 @@ namespace corvale {
 
 namespace {
 
-// Partial 1 more than this under the string's strongest partial is placed by the fit instead. A
-// recorded low string's partial 1 lies 30 to 40 dB under its partial 2 and is still read to half a
-// cent where it is found, while its upper partials, off the law, place it cents away.
+// Partial 1 more than this under the string's strongest partial is placed by the partials above
+// it instead. A recorded low string's partial 1 lies 30 to 40 dB under its partial 2 and is still
+// read to half a cent where it is found, while its upper partials, off the law, place it cents
+// away.
 constexpr double kPartialOneUsableDb = -40.0;
 constexpr double kOutOfRangeCents = 55.0;
 // A played string's partials reach within this of the strongest peak around them, even with a
@@ -82,8 +83,8 @@ bool PartialOneDoubtful(const StringEvidence& evidence)
 
 // Partial 1 where the two lowest partials found above it place it by the fit's stretch. A recorded
 // string's partials stray from the law further the higher they lie, so the fit of them all places
-// partial 1 cents from where it is (a steel B3 1.5 cents flat, a steel A2 4 cents sharp); the lowest
-// ones are off by their own strays alone, and two of them read steadier than one.
+// partial 1 cents from where it is (a steel B3 1.5 cents flat, a steel low D 3 to 4 cents sharp);
+// the lowest ones are off by their own strays alone, and two of them read steadier than one.
 double FromLowestPartial(const StringEvidence& evidence)
 {
     const StiffString& fit = evidence.fit;
