@@ -63,6 +63,12 @@ bool UnheardPartialOne(const StringEvidence& evidence)
         && partials.front().number <= kUnheardLowest;
 }
 
+// Where partial `p` places partial 1, by the fit's stretch.
+double PlacedPartialOne(const StiffString& fit, const StringPartial& p)
+{
+    return p.hz / (fit.partialHz(p.number) / fit.partialOneHz);
+}
+
 // Partial 1 as measured beside another string's partial, and away from where the string's own
 // upper partials place it: the peak may be the other's, strayed from the law (an octave string's
 // partial 1 on its lower octave's partial 2).
@@ -73,7 +79,7 @@ bool PartialOneDoubtful(const StringEvidence& evidence)
     std::vector<double> implied;
     for (const StringPartial& p : evidence.partials)
         if (p.number > 1)
-            implied.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
+            implied.push_back(PlacedPartialOne(evidence.fit, p));
     if (implied.size() < 2)
         return false;
     const auto middle = implied.begin() + static_cast<std::ptrdiff_t>(implied.size() / 2);
@@ -85,17 +91,16 @@ bool PartialOneDoubtful(const StringEvidence& evidence)
 // string's partials stray from the law further the higher they lie, so the fit of them all places
 // partial 1 cents from where it is (a steel B3 1.5 cents flat, a steel low D 3 to 4 cents sharp);
 // the lowest ones are off by their own strays alone, and two of them read steadier than one.
-double FromLowestPartial(const StringEvidence& evidence)
+double FromLowestPartials(const StringEvidence& evidence)
 {
-    const StiffString& fit = evidence.fit;
     double sum = 0.0;
     int count = 0;
     for (const StringPartial& p : evidence.partials)
         if (p.number > 1 && count < kPlacingPartials) {
-            sum += p.hz / (fit.partialHz(p.number) / fit.partialOneHz);
+            sum += PlacedPartialOne(evidence.fit, p);
             ++count;
         }
-    return count ? sum / count : fit.partialOneHz;
+    return count ? sum / count : evidence.fit.partialOneHz;
 }
 
 } // namespace
@@ -131,7 +136,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     const bool faint = Faint(evidence, loudest);
     const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);
     StringVerdict verdict;
-    verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : FromLowestPartial(evidence);
+    verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : FromLowestPartials(evidence);
     verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;

@@ -28,6 +28,8 @@ constexpr double kSearchCents = 60.0;
 constexpr double kOverNoise = 8.0;
 constexpr double kUnderStrongestDb = -50.0;
 constexpr int kMostPartials = 16;
+// A string's lowest partials, those it is searched and told apart by.
+constexpr int kFirstPartials = 4;
 // A guitar string's stiffness lies well under this. A fit past it comes of a recorded string's
 // partial 2 a few cents off the law, or of another string's partial in the way, and would put
 // the string's upper partials tens of cents from where they are: its collisions with the other
@@ -197,7 +199,7 @@ double StrumAnalyzer::coarsePartialOne(std::size_t string, const std::array<Stri
         candidate.partialOneHz = target * std::pow(2.0, cents / 1200.0);
         candidate.inharmonicity = prior;
         double score = 0.0;
-        for (int number = 1; number <= 4; ++number) {
+        for (int number = 1; number <= kFirstPartials; ++number) {
             const double hz = candidate.predict(number);
             if (hz < kKeptHz && neighbours(hz, apartHz(), string, others).empty())
                 score += std::sqrt(m_spectrum.magnitudeAt(hz));
@@ -295,7 +297,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
 bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& place,
                                      const std::array<StringFit, kStrings>& others) const
 {
-    for (int number = 1; number <= 4; ++number) {
+    for (int number = 1; number <= kFirstPartials; ++number) {
         const double hz = place.partialHz(number);
         if (hz >= kKeptHz)
             break;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 
 namespace corvale {
@@ -36,6 +35,7 @@ struct PresenceCase {
     bool cannotTell = false; // not read: heard, but not to be told from the string over partial 1
     double partialOneBesideHz = 0.0; // another string's partial this close to partial 1
     bool doubtful = false; // partial 1 may be the other string's: not read
+    double readOffTheFitCents = 0.0; // where it is read from the partials above, against the fit
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -72,13 +72,9 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     if (!c.present)
         return;
     EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
-    // Else where the two lowest partials above partial 1 place it, by the fit's stretch.
-    std::vector<double> placed;
-    for (const StringPartial& p : evidence.partials)
-        if (p.number > 1 && placed.size() < 2)
-            placed.push_back(p.hz / (evidence.fit.partialHz(p.number) / evidence.fit.partialOneHz));
-    const double fromLowest = std::accumulate(placed.begin(), placed.end(), 0.0) / static_cast<double>(placed.size());
-    EXPECT_DOUBLE_EQ(verdict.partialOneHz, c.readFromPartialOne ? evidence.partialOneHz : fromLowest);
+    const double expected = c.readFromPartialOne ? evidence.partialOneHz
+                                                 : evidence.fit.partialOneHz * std::exp2(c.readOffTheFitCents / 1200.0);
+    EXPECT_NEAR(verdict.partialOneHz, expected, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,8 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         PresenceCase{"HiddenPartialOneThreeOfItsOwn", {{2, 60.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
         // Partial 2 a cent over the fit, as a recorded string's: partial 1 is where partials 2 and 3
         // place it, half a cent over the fit.
-        PresenceCase{
-            "HiddenPartialOneLowestOffTheFit", {{2, 60.0, 1.0}, {3, 30.0}, {5, 10.0}}, true, true, 3.0, true, false},
+        PresenceCase{"HiddenPartialOneLowestOffTheFit",
+                     {{2, 60.0, 1.0}, {3, 30.0}, {5, 10.0}},
+                     true,
+                     true,
+                     3.0,
+                     true,
+                     false,
+                     false,
+                     0.0,
+                     false,
+                     0.5},
         PresenceCase{"HiddenPartialOneTwoInALongWindow", {{2, 60.0}, {3, 30.0}}, true, true, 3.0, true, false},
         // Both in peaks that other strings' partials share: they may be those strings' harmonics.
         PresenceCase{"HiddenPartialOneTwoBothShared",
