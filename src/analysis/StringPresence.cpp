@@ -29,10 +29,12 @@ constexpr int kUnheardLowest = 3;
 constexpr int kPlacingPartials = 2;
 
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
-// where partial 2 was found: a partial above may be another string's, which a recorded string's
-// stray from the law leaves unpredicted. It is judged where the level shows, by partial 1 or 2
-// found (an octave string's lie in its lower octave's lobes, and only its weak upper partials may
-// be), and in a long window (in a short one the levels are not yet steady).
+// where partial 2 was found, or where partial 1 was and nothing hides partial 2 (it would have
+// been found: a muted B3 has only a faint partial 1 beside a neighbour's strayed harmonics): a
+// partial above may be another string's, which a recorded string's stray from the law leaves
+// unpredicted. It is judged where the level shows, by partial 1 or 2 found (an octave string's lie
+// in its lower octave's lobes, and only its weak upper partials may be), and in a long window (in
+// a short one the levels are not yet steady).
 bool Faint(const StringEvidence& evidence, double loudest)
 {
     double low = 0.0;
@@ -42,7 +44,8 @@ bool Faint(const StringEvidence& evidence, double loudest)
             low = std::max(low, p.amplitude);
         partialTwo = partialTwo || p.number == 2;
     }
-    const double level = partialTwo ? low : loudest;
+    const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
+    const double level = partialTwo || partialTwoMissing ? low : loudest;
     return evidence.longWindow && low > 0.0
         && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
 }

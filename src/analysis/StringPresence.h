@@ -18,6 +18,8 @@ struct StringEvidence {
     double partialOneAmplitude = 0.0;
     // Another sounding string's partial lies where the fit places partial 1.
     bool partialOneShared = false;
+    // Another sounding string's partial lies where the fit places partial 2.
+    bool partialTwoShared = false;
     // How far the nearest other sounding string's partial lies from partial 1 as measured, by the
     // law, where one lies within three resolutions; 0: none does.
     double partialOneBesideHz = 0.0;
@@ -56,12 +58,12 @@ struct StringVerdict {
 // where the two lowest partials found above it place it by the fit's stretch; more than 55 cents
 // from the target, the string is not there. A string that is not there by these rules, but whose
 // partial 1 another string hides while two or more partials of its own (sharing no factor) were
-// found, cannot be told from that string. A string whose level (partials 1 and 2) lies more than
-// 26 dB under the strongest other peak where its first four partials lie, in a long window, rings
-// along: it is kept, so that the others' collisions with it are judged, but not shown. A string
-// read from partial 1 as measured, where that lies beside another string's partial and 2.5 cents
-// or more from where its upper partials place it, is doubtful: kept likewise, and shown as not to
-// be told.
+// found, cannot be told from that string. A string whose level (partials 1 and 2, or partial 1
+// alone where partial 2 is missing and nothing hides it) lies more than 26 dB under the strongest other peak where its
+// first four partials lie, in a long window, rings along: it is kept, so that the others' collisions with it are
+// judged, but not shown. A string read from partial 1 as measured, where that lies beside another string's partial
+// and 2.5 cents or more from where its upper partials place it, is doubtful: kept likewise, and shown as not to be
+// told.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
 } // namespace corvale

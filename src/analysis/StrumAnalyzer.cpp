@@ -268,6 +268,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         }
     }
     evidence.partialOneShared = !neighbours(fit.partialOneHz, apartHz(), string, others).empty();
+    evidence.partialTwoShared = !neighbours(fit.partialHz(2), apartHz(), string, others).empty();
     evidence.strongestNearby = strongestNearby(m_targets[string], evidence.partials);
     return evidence;
 }
@@ -286,6 +287,11 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.cannotTell = verdict.cannotTell;
     fit.ringingAlong = verdict.ringingAlong;
     fit.doubtful = verdict.doubtful;
+    fit.sounding = verdict.present || verdict.cannotTell;
+    if (fit.present && onUntoldSeries(string, evidence, others)) {
+        fit.present = false;
+        fit.cannotTell = true;
+    }
     fit.inharmonicity = evidence.fit.inharmonicity;
     if (!fit.present && !fit.cannotTell && !fit.ringingAlong
         && onOthersPartials(string, StiffString{m_targets[string], fit.inharmonicity}, others))
@@ -305,6 +311,26 @@ bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& plac
             return false;
     }
     return true;
+}
+
+bool StrumAnalyzer::onUntoldSeries(std::size_t string, const StringEvidence& evidence,
+                                   const std::array<StringFit, kStrings>& others) const
+{
+    if (evidence.partials.empty())
+        return false;
+    const double apart = apartHz();
+    for (std::size_t j = 0; j < kStrings; ++j) {
+        const StringFit& other = others[j];
+        if (j == string || other.present || !other.sounding || m_targets[j] >= m_targets[string])
+            continue;
+        const bool all = std::all_of(evidence.partials.begin(), evidence.partials.end(), [&](const Partial& p) {
+            const int nearest = static_cast<int>(std::lround(p.hz / other.partialOneHz));
+            return nearest >= 2 && std::abs(other.predict(nearest) - p.hz) < apart;
+        });
+        if (all)
+            return true;
+    }
+    return false;
 }
 
 std::array<StrumAnalyzer::StringFit, StrumAnalyzer::kStrings> StrumAnalyzer::fitStrings() const

@@ -21,7 +21,8 @@
 //  5. judges from the partials found whether the string sounds, whether it only rings along,
 //     and where its partial 1 lies (`StringPresence`); a string not found there, whose first four
 //     partials would all lie on other sounding strings' were it at its note, cannot be told from
-//     them rather than not heard (B3 and E4 nearly on a supple low E's harmonics);
+//     them rather than not heard (B3 and E4 nearly on a supple low E's harmonics), and nor can a
+//     string found only on the series of a lower one that cannot be told itself;
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings until the
@@ -69,6 +70,8 @@ private:
         bool cannotTell = false;
         bool ringingAlong = false; // present for the others' collisions, but not shown
         bool doubtful = false; // present for the others' collisions, but shown as cannot tell
+        // Partials of its own were found, whether it is read or not.
+        bool sounding = false;
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
         std::array<double, kPlaced + 1> placed{};
@@ -88,6 +91,11 @@ private:
     // another sounding string's partial.
     bool onOthersPartials(std::size_t string, const StiffString& place,
                           const std::array<StringFit, kStrings>& others) const;
+    // Every partial the string was found by lies on the series of a lower string whose partials
+    // were found but which cannot be told itself: the peaks are that string's as much as this
+    // one's (a muted D4 on the partials 2, 4, 6 of a D3 hidden under D2's, in open G).
+    bool onUntoldSeries(std::size_t string, const StringEvidence& evidence,
+                        const std::array<StringFit, kStrings>& others) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;
     // The other sounding strings' partials within `apartHz` of `hz`.
     std::vector<double> neighbours(double hz, double apartHz, std::size_t string,

@@ -182,6 +182,7 @@ struct AlongCase {
     bool longWindow;
     bool partialOneShared;
     bool ringsAlong;
+    bool partialTwoShared = false; // another string's partial lies where partial 2 would
 };
 
 class RingingAlong : public ::testing::TestWithParam<AlongCase> {};
@@ -194,6 +195,7 @@ TEST_P(RingingAlong, IsToldByItsLevelBesideTheOthers)
     const AlongCase& c = GetParam();
     PresenceCase presence{c.name, c.heard, c.partialOneShared, c.longWindow, 3.0, true};
     StringEvidence evidence = evidenceOf(presence);
+    evidence.partialTwoShared = c.partialTwoShared;
     double loudest = 0.0;
     for (const Heard& h : c.heard)
         loudest = std::max(loudest, h.amplitude);
@@ -214,8 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AlongCase{"WeakPartialOne", {{1, 3.0}, {2, 100.0}, {3, 40.0}}, 20.0, true, false, false},
                       // A strong partial 4 that is another string's does not lift a string ringing along.
                       AlongCase{"AnotherStringsPartialAbove", {{1, 3.0}, {2, 2.0}, {4, 100.0}}, 0.0, true, false, true},
-                      // Partial 2 not found: the partials above carry the level.
-                      AlongCase{"PartialTwoHidden", {{1, 3.0}, {3, 100.0}}, 20.0, true, false, false},
+                      // Partial 2 hidden by another string's: the partials above carry the level.
+                      AlongCase{"PartialTwoHidden", {{1, 3.0}, {3, 100.0}}, 20.0, true, false, false, true},
+                      // Partial 2 not found where nothing hides it: the partial above is another
+                      // string's, and partial 1 alone carries the level (a muted B3 beside a
+                      // neighbour's strayed harmonic).
+                      AlongCase{"PartialTwoMissingNothingOverIt", {{1, 3.0}, {3, 100.0}}, 20.0, true, false, true},
                       // An octave string whose low partials all lie in its lower octave's lobes: only
                       // its weak upper partials are found, which say nothing of its level.
                       AlongCase{"OnlyUpperPartialsFound", {{7, 5.0}, {8, 4.0}, {9, 3.0}}, 30.0, true, true, false}),

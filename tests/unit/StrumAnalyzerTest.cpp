@@ -126,6 +126,7 @@ void PrintTo(const StrumCase& c, std::ostream* out)
 
 constexpr std::array<int, 6> kStandard{40, 45, 50, 55, 59, 64};
 constexpr std::array<int, 6> kDropD{38, 45, 50, 55, 59, 64};
+constexpr std::array<int, 6> kOpenG{38, 43, 50, 55, 59, 62};
 
 class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
 
@@ -485,6 +486,61 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.93, 0.02, 0.1},
                       SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.92, 0.01, 0.06},
                       SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.025, 0.08}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct MutedCase {
+    const char* name;
+    const char* path;
+    int program;
+    std::array<int, 6> notes;
+    std::size_t muted; // the string not played
+    double mutedShown; // what it reads now; the goal is 2 %
+};
+void PrintTo(const MutedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SoundfontMutedStrings : public ::testing::TestWithParam<MutedCase> {};
+
+// A string not played whose partials all lie on the others' partials, as recorded strings stray
+// from the law: four strums, detuned at random or nearly in tune, the same string muted.
+TEST_P(SoundfontMutedStrings, AreNotShown)
+{
+    const MutedCase& row = GetParam();
+    if (!std::filesystem::exists(row.path))
+        GTEST_SKIP() << row.path << " is not there";
+    testing::SoundfontStrummer strummer(row.path, row.program);
+    ASSERT_TRUE(strummer.opened());
+    std::array<bool, 6> judged{};
+    judged[row.muted] = true;
+    Judgement j;
+    for (std::uint32_t seed = 0; seed < 4; ++seed) {
+        std::mt19937 generator(5000 + seed * 7 + static_cast<std::uint32_t>(row.muted));
+        const double most = seed % 2 ? 3.0 : 30.0;
+        std::uniform_real_distribution<double> detune(-most, most);
+        std::array<double, 6> cents{};
+        for (double& c : cents)
+            c = detune(generator);
+        std::array<bool, 6> muted{};
+        muted[row.muted] = true;
+        const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted,
+                                                             seed + 100 * static_cast<std::uint32_t>(row.muted));
+        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, notesHz(row.notes), j, judged);
+    }
+    std::printf("%s: shown in %d of %d blocks\n", row.name, j.mutedRead, j.mutedBlocks);
+    EXPECT_LE(j.mutedShare(), row.mutedShown) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strums, SoundfontMutedStrings,
+    // Measured: the nylon D4 in open G shown in 6 % and 7 % of its blocks, where its partials lie
+    // on a hidden D3's (31 % and 36 % before that was told); the steel B3 in drop D 7 % and 19 %,
+    // where only a faint partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %).
+    ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.07},
+                      MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.08},
+                      MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.08},
+                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
