@@ -293,8 +293,12 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
         fit.cannotTell = true;
     }
     fit.inharmonicity = evidence.fit.inharmonicity;
+    // A string not found has no stiffness of its own: a walk that strayed onto the others'
+    // partials may have fitted one up to the limit, which would stretch its partials clear of
+    // where they lie (a steel D3 on D2's octave).
+    const double stiffness = others[string].present ? others[string].inharmonicity : 0.0;
     if (!fit.present && !fit.cannotTell && !fit.ringingAlong
-        && onOthersPartials(string, StiffString{m_targets[string], fit.inharmonicity}, others))
+        && onOthersPartials(string, StiffString{m_targets[string], stiffness}, others))
         fit.cannotTell = true;
     fit.place();
     return fit;

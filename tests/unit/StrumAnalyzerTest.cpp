@@ -434,6 +434,7 @@ struct SoundfontCase {
     double within;
     double overFive;
     double mutedShown;
+    std::array<int, 6> notes = kStandard;
 };
 void PrintTo(const SoundfontCase& c, std::ostream* out)
 {
@@ -465,8 +466,8 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
         std::array<bool, 6> muted{};
         if (seed % 3 == 2)
             muted[generator() % 6] = true;
-        const testing::SoundfontStrum strum = strummer.strum(kStandard, cents, muted, seed);
-        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, notesHz(kStandard), j);
+        const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted, seed);
+        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, notesHz(row.notes), j);
     }
     std::printf("%s: within 1 c %.1f %%, more than 5 c off %.2f %%, ? %d blocks, muted read %d of %d\n", row.name,
                 100.0 * j.withinShare(), 100.0 * j.overFiveShare(), j.cannotTell, j.mutedRead, j.mutedBlocks);
@@ -477,16 +478,56 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
-    // Measured: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted string read;
-    // FluidR3 nylon 93.4 %, 0.8 %, 0 of 42; steel 93.6 %, 1.2 %, 2 of 42; MuseScore nylon 93.1 %,
-    // 0.3 %, 2 of 42; steel 93.1 %, 1.5 %, 1 of 42. The nearly tuned strums' B3 and E4 lie on E2's
-    // harmonics and say they cannot be told; the nylon B3 and E4 are far under the low strings.
+    // Measured, standard tuning: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted
+    // string read; FluidR3 nylon 94.5 %, 0.8 %, 0 of 42; steel 93.6 %, 1.2 %, 2 of 42; MuseScore
+    // nylon 94.1 %, 0.3 %, 2 of 42; steel 93.0 %, 1.5 %, 1 of 42. Drop D, steel: FluidR3 95.1 %,
+    // 0.8 %, 2 of 42; MuseScore 93.5 %, 1.2 %, 1 of 42. Open G: FluidR3 nylon 88.7 %, 1.3 %, none;
+    // MuseScore steel 95.8 %, 0.9 %, none. The nearly tuned strums' B3 and E4 lie on E2's
+    // harmonics and say they cannot be told, as do the octave strings of drop D and open G; the
+    // nylon B3 and E4 are far under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
                       SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.92, 0.015, 0.05},
                       SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.93, 0.02, 0.1},
                       SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.92, 0.01, 0.06},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.025, 0.08}),
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.025, 0.08},
+                      SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.94, 0.01, 0.05, kDropD},
+                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.93, 0.015, 0.03, kDropD},
+                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.88, 0.015, 0.02, kOpenG},
+                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.01, 0.02, kOpenG}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A steel D3 in tune on D2's octave: each of its partials lies on one of D2's, as a recorded string's
+// stray from the law, a cent or so apart. It may say it cannot be told, never that it is not heard.
+TEST(SoundfontStrum, AnOctaveStringOnItsLowerOctaveIsNeverNotHeard)
+{
+    if (!std::filesystem::exists(CORVALE_FLUIDR3_SOUNDFONT))
+        GTEST_SKIP() << CORVALE_FLUIDR3_SOUNDFONT << " is not there";
+    testing::SoundfontStrummer strummer(CORVALE_FLUIDR3_SOUNDFONT, 25);
+    ASSERT_TRUE(strummer.opened());
+    // Nearly in tune, two strings muted; the D3 lies under a cent from D2's partial 2.
+    std::mt19937 generator(1005);
+    std::uniform_real_distribution<double> detune(-3.0, 3.0);
+    std::array<double, 6> cents{};
+    for (double& c : cents)
+        c = detune(generator);
+    std::array<bool, 6> muted{};
+    muted[generator() % 6] = true;
+    muted[generator() % 6] = true;
+    ASSERT_FALSE(muted[0] || muted[2]);
+    const testing::SoundfontStrum strum = strummer.strum(kDropD, cents, muted, 5);
+    StrumAnalyzer analyzer(notesHz(kDropD));
+    int notHeard = 0;
+    int blocks = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
+            continue;
+        const StringReading& d3 = reading.strings[2];
+        ++blocks;
+        notHeard += !d3.present && !d3.cannotTell;
+    }
+    EXPECT_EQ(notHeard, 0) << "of " << blocks << " blocks";
+}
 
 struct MutedCase {
     const char* name;
