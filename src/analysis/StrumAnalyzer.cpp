@@ -398,7 +398,9 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     // The other strings keep their readings from before until the new window reads them, at most
     // until it is as long as it gets: the strings of a recorded strum settle all at once, so a
     // string read anew shows where it is now. One the new window cannot tell from another string
-    // says so: the old reading may have been that string's harmonic.
+    // says so: the old reading may have been that string's harmonic. One it finds only ringing
+    // along is let go: the old reading, from a window too short to judge that, was a muted
+    // string's faint peak beside the others' harmonics.
     const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     if (steady)
         m_turned = -1;
@@ -406,7 +408,7 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         if (!m_holding[string])
             continue;
         const StringReading& now = reading.strings[string];
-        if (now.present || now.cannotTell || m_spectrum.length() >= m_maxLength)
+        if (now.present || now.cannotTell || m_fits[string].ringingAlong || m_spectrum.length() >= m_maxLength)
             m_holding[string] = false;
         else
             reading.strings[string] = m_held.strings[string];

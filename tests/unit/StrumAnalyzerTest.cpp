@@ -576,8 +576,10 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontMutedStrings,
     // Measured: the nylon D4 in open G shown in 6 % and 7 % of its blocks, where its partials lie
-    // on a hidden D3's (31 % and 36 % before that was told); the steel B3 in drop D 7 % and 19 %,
-    // where only a faint partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %).
+    // on a hidden D3's (31 % and 36 % before that was told); the steel B3 in drop D 7 % and 11 %,
+    // where only a faint partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %;
+    // 19 % on MuseScore while a reading held after the window started over outlived the verdict
+    // that the string only rings along).
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.07},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.08},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.08},
