@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.07},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.08},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.08},
-                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.2}),
+                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.11}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
