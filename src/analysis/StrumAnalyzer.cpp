@@ -90,6 +90,16 @@ double StrumAnalyzer::StringFit::predict(int number) const
     return StiffString{partialOneHz, inharmonicity}.partialHz(number);
 }
 
+void StrumAnalyzer::StringFit::partialsNear(double hz, double apartHz, int lowest, std::vector<double>& near) const
+{
+    // A stiff string's upper partials lie sharp of whole multiples, so the one nearest `hz` may be
+    // a number either side of the quotient.
+    const int nearest = static_cast<int>(std::lround(hz / partialOneHz));
+    for (int number = std::max(lowest, nearest - 1); number <= nearest + 1; ++number)
+        if (std::abs(predict(number) - hz) < apartHz)
+            near.push_back(predict(number));
+}
+
 StrumAnalyzer::StrumAnalyzer(const std::array<double, kStrings>& targets, std::int32_t sampleRate)
     : m_sampleRate(std::max<std::int32_t>(1, sampleRate))
     , m_decimator(keptFactor(m_sampleRate), m_sampleRate, kKeptHz)
@@ -161,12 +171,8 @@ std::vector<double> StrumAnalyzer::neighbours(double hz, double apart, std::size
     std::vector<double> found;
     for (std::size_t j = 0; j < kStrings; ++j) {
         const StringFit& other = others[j];
-        if (j == string || !other.present || other.partialOneHz <= 0.0)
-            continue;
-        const int nearest = static_cast<int>(std::lround(hz / other.partialOneHz));
-        for (int number = std::max(1, nearest - 1); number <= nearest + 1; ++number)
-            if (std::abs(other.predict(number) - hz) < apart)
-                found.push_back(other.predict(number));
+        if (j != string && other.present && other.partialOneHz > 0.0)
+            other.partialsNear(hz, apart, 1, found);
     }
     return found;
 }
@@ -322,14 +328,16 @@ bool StrumAnalyzer::onUntoldSeries(std::size_t string, const StringEvidence& evi
 {
     if (evidence.partials.empty())
         return false;
-    const double apart = apartHz();
+    std::vector<double> near;
     for (std::size_t j = 0; j < kStrings; ++j) {
         const StringFit& other = others[j];
-        if (j == string || other.present || !other.sounding || m_targets[j] >= m_targets[string])
+        if (j == string || other.present || !other.sounding || other.partialOneHz <= 0.0
+            || m_targets[j] >= m_targets[string])
             continue;
         const bool all = std::all_of(evidence.partials.begin(), evidence.partials.end(), [&](const Partial& p) {
-            const int nearest = static_cast<int>(std::lround(p.hz / other.partialOneHz));
-            return nearest >= 2 && std::abs(other.predict(nearest) - p.hz) < apart;
+            near.clear();
+            other.partialsNear(p.hz, apartHz(), 2, near);
+            return !near.empty();
         });
         if (all)
             return true;

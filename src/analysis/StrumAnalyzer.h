@@ -78,6 +78,8 @@ private:
         bool isPlaced = false;
         void place();
         double predict(int number) const;
+        // Its partials from `lowest` up that lie within `apartHz` of `hz`, appended to `near`.
+        void partialsNear(double hz, double apartHz, int lowest, std::vector<double>& near) const;
     };
 
     StringFit fitString(std::size_t string, const std::array<StringFit, kStrings>& others) const;

@@ -124,6 +124,16 @@ void PrintTo(const StrumCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// Each string's detune, drawn in turn within +-`most` cents.
+std::array<double, 6> randomCents(std::mt19937& generator, double most)
+{
+    std::uniform_real_distribution<double> detune(-most, most);
+    std::array<double, 6> cents{};
+    for (double& c : cents)
+        c = detune(generator);
+    return cents;
+}
+
 constexpr std::array<int, 6> kStandard{40, 45, 50, 55, 59, 64};
 constexpr std::array<int, 6> kDropD{38, 45, 50, 55, 59, 64};
 constexpr std::array<int, 6> kOpenG{38, 43, 50, 55, 59, 62};
@@ -458,11 +468,7 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
     Judgement j;
     for (std::uint32_t seed = 0; seed < 6; ++seed) {
         std::mt19937 generator(77 + seed);
-        const double most = seed % 2 ? 3.0 : 30.0;
-        std::uniform_real_distribution<double> detune(-most, most);
-        std::array<double, 6> cents{};
-        for (double& c : cents)
-            c = detune(generator);
+        const std::array<double, 6> cents = randomCents(generator, seed % 2 ? 3.0 : 30.0);
         std::array<bool, 6> muted{};
         if (seed % 3 == 2)
             muted[generator() % 6] = true;
@@ -506,10 +512,7 @@ TEST(SoundfontStrum, AnOctaveStringOnItsLowerOctaveIsNeverNotHeard)
     ASSERT_TRUE(strummer.opened());
     // Nearly in tune, two strings muted; the D3 lies under a cent from D2's partial 2.
     std::mt19937 generator(1005);
-    std::uniform_real_distribution<double> detune(-3.0, 3.0);
-    std::array<double, 6> cents{};
-    for (double& c : cents)
-        c = detune(generator);
+    const std::array<double, 6> cents = randomCents(generator, 3.0);
     std::array<bool, 6> muted{};
     muted[generator() % 6] = true;
     muted[generator() % 6] = true;
@@ -558,11 +561,7 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
     Judgement j;
     for (std::uint32_t seed = 0; seed < 4; ++seed) {
         std::mt19937 generator(5000 + seed * 7 + static_cast<std::uint32_t>(row.muted));
-        const double most = seed % 2 ? 3.0 : 30.0;
-        std::uniform_real_distribution<double> detune(-most, most);
-        std::array<double, 6> cents{};
-        for (double& c : cents)
-            c = detune(generator);
+        const std::array<double, 6> cents = randomCents(generator, seed % 2 ? 3.0 : 30.0);
         std::array<bool, 6> muted{};
         muted[row.muted] = true;
         const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted,
