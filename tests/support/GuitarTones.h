@@ -198,6 +198,7 @@ inline Tone makeTone(ToneKind kind, double hz, double seconds, std::uint32_t see
 struct StringTone {
     std::vector<std::int16_t> samples;
     std::vector<double> partialOneHz; // instantaneous, per sample
+    std::vector<double> partialOneLevel; // its amplitude, per sample
 
     double meanHz(std::size_t first, std::size_t count) const
     {
@@ -255,6 +256,7 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
     const auto count = static_cast<std::size_t>(seconds * rate);
     tone.samples.resize(count);
     tone.partialOneHz.resize(count);
+    tone.partialOneLevel.resize(count);
     double cycles = 0.0; // of partial 1
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
@@ -269,6 +271,7 @@ inline StringTone stringTone(double partialOneHz, double seconds, std::uint32_t 
             v += amplitude[h] * std::exp(-decayPerSecond[h] * t)
                 * std::sin(2.0 * std::numbers::pi * stretch[h] * cycles + phases[h]);
         tone.samples[i] = toneSample(play.peak * v / sum);
+        tone.partialOneLevel[i] = play.peak * amplitude[1] * std::exp(-decayPerSecond[1] * t) / sum;
         cycles += hz / rate;
     }
     return tone;

@@ -54,12 +54,18 @@ inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, dou
     return best;
 }
 
-// Partial 1's whole turns since the first sample, sample by sample, on a note that glides or
-// jumps: the note is shifted down by `nearHz` (its partial 1 over the whole note), so that
-// partial 1 lies near 0 Hz, and smoothed three times over four of its periods, which leaves
-// nothing of the other partials (each a multiple of `nearHz` away) nor of strings ringing along;
-// what is left turns at partial 1's offset from `nearHz`.
-inline std::vector<double> partialOneTurns(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0)
+// Partial 1 of a note, sample by sample: its whole turns since the first sample, and its level.
+struct PartialOneTrack {
+    std::vector<double> turns;
+    std::vector<double> levels;
+};
+
+// Partial 1's track on a note that glides or jumps: the note is shifted down by `nearHz` (its
+// partial 1 over the whole note), so that partial 1 lies near 0 Hz, and smoothed three times over
+// four of its periods, which leaves nothing of the other partials (each a multiple of `nearHz`
+// away) nor of strings ringing along; what is left turns at partial 1's offset from `nearHz`, and
+// its size is partial 1's level.
+inline PartialOneTrack partialOneTrack(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0)
 {
     const std::size_t n = x.size();
     const auto length = static_cast<std::size_t>(std::lround(4.0 * rate / nearHz));
@@ -83,34 +89,73 @@ inline std::vector<double> partialOneTurns(std::span<const std::int16_t> x, doub
             z[i] = (sums[to] - sums[from]) / static_cast<double>(to - from);
         }
     }
-    std::vector<double> turns(n);
+    PartialOneTrack track;
+    track.turns.resize(n);
+    track.levels.resize(n);
     double unwrapped = 0.0;
     double last = std::arg(z[0]);
     for (std::size_t i = 0; i < n; ++i) {
         const double phase = std::arg(z[i]);
         unwrapped += std::remainder(phase - last, 2.0 * std::numbers::pi);
         last = phase;
-        turns[i] = nearHz * static_cast<double>(i) / rate + unwrapped / (2.0 * std::numbers::pi);
+        track.turns[i] = nearHz * static_cast<double>(i) / rate + unwrapped / (2.0 * std::numbers::pi);
+        track.levels[i] = std::abs(z[i]);
     }
-    return turns;
+    return track;
 }
 
-// Partial 1's frequency over the `count` samples that end at `end`, from its turns: the mean
-// under a Blackman window, as a window of the analysis weighs its samples.
-inline double meanHzOver(const std::vector<double>& turns, std::size_t end, std::size_t count, double rate = 44100.0)
+// Partial 1's frequency over the `count` samples that end at `end`, as a long Fourier transform of
+// partial 1 alone measures it there: the peak of the Hann-windowed spectrum of its track. Where
+// the pitch glides, its louder samples weigh more, as in any measurement of the note; a plain mean
+// of the turns would weigh the phase slips where partial 1 all but fades as much as the rest.
+inline double measuredHzOver(const PartialOneTrack& track, std::size_t end, std::size_t count, double rate = 44100.0)
 {
-    const std::size_t last = std::min(end, turns.size()) - 1;
+    const std::size_t last = std::min(end, track.turns.size()) - 1;
     const std::size_t first = last - std::min(count, last);
+    if (last <= first)
+        return 0.0;
+    // Partial 1's phase and level change slowly beside a few samples.
+    constexpr std::size_t kStep = 64;
+    std::vector<std::complex<double>> points;
     double weighted = 0.0;
     double weights = 0.0;
-    for (std::size_t i = first; i < last; ++i) {
-        const double phase = 2.0 * std::numbers::pi * static_cast<double>(i - first)
-            / static_cast<double>(last - first);
-        const double w = 0.42 - 0.5 * std::cos(phase) + 0.08 * std::cos(2.0 * phase);
-        weighted += w * (turns[i + 1] - turns[i]);
-        weights += w;
+    for (std::size_t i = first; i + kStep <= last; i += kStep) {
+        const double w = 0.5
+            - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i - first) / static_cast<double>(last - first));
+        const double level = w * track.levels[i];
+        points.push_back(std::polar(level, 2.0 * std::numbers::pi * (track.turns[i] - track.turns[first])));
+        weighted += level * (track.turns[i + kStep] - track.turns[i]);
+        weights += level;
     }
-    return weighted / weights * rate;
+    if (weights <= 0.0)
+        return 0.0;
+    auto magnitude = [&](double hz) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * hz * kStep / rate);
+        std::complex<double> turn = 1.0, sum = 0.0;
+        for (const std::complex<double>& p : points) {
+            sum += p * turn;
+            turn *= step;
+        }
+        return std::abs(sum);
+    };
+    // From the level-weighted mean, which lies near the peak, out to a loop's jump either side.
+    double best = weighted / weights * rate / kStep;
+    double span = best * (std::exp2(12.0 / 1200.0) - 1.0);
+    for (const int size : {49, 21, 21}) {
+        double bestMagnitude = -1.0;
+        const double from = best - span;
+        const double step = 2.0 * span / (size - 1);
+        for (int k = 0; k < size; ++k) {
+            const double hz = from + k * step;
+            const double m = magnitude(hz);
+            if (m > bestMagnitude) {
+                bestMagnitude = m;
+                best = hz;
+            }
+        }
+        span = 2.0 * step;
+    }
+    return best;
 }
 
 } // namespace corvale::testing

@@ -23,9 +23,9 @@ namespace corvale::testing {
 struct SoundfontStrum {
     std::vector<std::int16_t> samples;
     std::array<double, 6> truthHz{};
-    // Each string's partial 1 sample by sample (`partialOneTurns`): the truth over any
+    // Each string's partial 1 sample by sample (`partialOneTrack`): the truth over any
     // stretch, as a recorded note's pitch settles and its loop jumps.
-    std::array<std::vector<double>, 6> turns;
+    std::array<PartialOneTrack, 6> tracks;
     double onsetSeconds = 0.0;
 };
 
@@ -81,7 +81,7 @@ public:
             const std::span<const std::int16_t> stretch(note.data() + first, note.size() - first);
             const double nominal = 440.0 * std::exp2((notes[k] - 69) / 12.0 + cents[k] / 1200.0);
             result.truthHz[k] = spectralPeakHz(stretch, nominal);
-            result.turns[k] = partialOneTurns(note, result.truthHz[k]);
+            result.tracks[k] = partialOneTrack(note, result.truthHz[k]);
         }
         return result;
     }

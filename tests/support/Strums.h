@@ -5,6 +5,7 @@
 // and the truth of each (its partial 1) known exactly.
 
 #include "GuitarTones.h"
+#include "PartialOneTruth.h"
 
 #include <algorithm>
 #include <array>
@@ -48,9 +49,9 @@ struct StrumPlay {
 struct Strum {
     std::vector<std::int16_t> samples;
     std::array<double, 6> truthHz{}; // partial 1 (at the end, for a retuned string); 0 for a muted string
-    // Each played string's partial 1, in whole turns since the first sample: the truth over any
-    // stretch of a string whose pitch moves (`meanHzOver`).
-    std::array<std::vector<double>, 6> turns;
+    // Each played string's partial 1, sample by sample: the truth over any stretch of a string
+    // whose pitch moves (`measuredHzOver`).
+    std::array<PartialOneTrack, 6> tracks;
     double onsetSeconds = 0.0;
 };
 
@@ -108,10 +109,14 @@ inline Strum seededStrum(std::uint32_t seed, const StrumPlay& play)
                 mix[first + i] += tone.samples[i];
             if (!play.muted[string]) {
                 strum.truthHz[string] = tone.partialOneHz.back();
-                std::vector<double>& turns = strum.turns[string];
+                std::vector<double>& turns = strum.tracks[string].turns;
+                std::vector<double>& levels = strum.tracks[string].levels;
                 turns.assign(mix.size(), 0.0);
-                for (std::size_t i = 0; i < tone.partialOneHz.size() && first + i + 1 < mix.size(); ++i)
+                levels.assign(mix.size(), 0.0);
+                for (std::size_t i = 0; i < tone.partialOneHz.size() && first + i + 1 < mix.size(); ++i) {
                     turns[first + i + 1] = turns[first + i] + tone.partialOneHz[i] / kRate;
+                    levels[first + i] = tone.partialOneLevel[i];
+                }
                 for (std::size_t i = first + tone.partialOneHz.size() + 1; i < mix.size(); ++i)
                     turns[i] = turns[i - 1];
             }

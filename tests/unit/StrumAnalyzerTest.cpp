@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -59,14 +60,14 @@ struct Judgement {
 struct StrumTruth {
     const std::vector<std::int16_t>& samples;
     const std::array<double, 6>& truthHz;
-    const std::array<std::vector<double>, 6>& turns;
+    const std::array<testing::PartialOneTrack, 6>& tracks;
     double onsetSeconds;
 
     double hz(std::size_t k, std::size_t end, std::int64_t read) const
     {
-        if (turns[k].empty() || read <= 0)
+        if (tracks[k].turns.empty() || read <= 0)
             return truthHz[k];
-        return testing::meanHzOver(turns[k], end, static_cast<std::size_t>(read));
+        return testing::measuredHzOver(tracks[k], end, static_cast<std::size_t>(read));
     }
 };
 
@@ -152,7 +153,7 @@ TEST_P(SeededStrums, ReadEveryStringThatSounds)
         play.notesHz = notesHz(GetParam().notes);
         GetParam().play(play, seed);
         const testing::Strum strum = testing::seededStrum(seed, play);
-        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, play.notesHz, j, GetParam().judged);
+        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j, GetParam().judged);
     }
     EXPECT_GE(j.withinShare(), GetParam().within) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
     EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
@@ -245,7 +246,7 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
         for (std::size_t k = 0; k < 6; ++k)
             play.muted[k] = (seed * 5 + k * 3) % 4 == 0;
         const testing::Strum strum = testing::seededStrum(seed, play);
-        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, play.notesHz, j);
+        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j);
     }
     EXPECT_GE(j.withinShare(), 0.92) << j.withinOneCent << " of " << j.presentBlocks << " blocks, " << j.cannotTell
                                      << " more could not tell";
@@ -342,6 +343,37 @@ INSTANTIATE_TEST_SUITE_P(Strums, PegTurns,
                          ::testing::Values(TurnCase{"QuickQuarterTone", 15.0, 0.3}, TurnCase{"ATouch", 6.0, 0.1},
                                            TurnCase{"SlowThirtyCents", 30.0, 1.0}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The truth a strum is judged against, where the pitch glides as a recorded note's settles and its
+// level decays: what a long Fourier transform of the note measures over the stretch, not the
+// plain mean of its pitch, which would count the quiet end as much as the loud start.
+TEST(StrumTruth, IsWhatATransformOfTheNoteMeasures)
+{
+    constexpr double kRate = 44100.0;
+    const double nearHz = 110.0;
+    std::vector<std::int16_t> note(static_cast<std::size_t>(2.0 * kRate));
+    double turns = 0.0;
+    double plain = 0.0;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        // 12 cents sharp, settling to the pitch over the first 1.5 s, and fading by 40 dB.
+        const double hz = nearHz * std::exp2(12.0 * std::max(0.0, 1.0 - t / 1.5) / 1200.0);
+        note[i] = testing::toneSample(20000.0 * std::pow(10.0, -2.0 * t / 2.0)
+                                      * std::sin(2.0 * std::numbers::pi * turns));
+        turns += hz / kRate;
+        plain += hz;
+    }
+    plain /= static_cast<double>(note.size());
+    const testing::PartialOneTrack track = testing::partialOneTrack(note, nearHz);
+    for (const double seconds : {0.5, 1.0, 2.0}) {
+        const auto count = static_cast<std::size_t>(seconds * kRate);
+        const std::size_t end = note.size();
+        const double transform = testing::spectralPeakHz(std::span(note.data() + end - count, count), nearHz);
+        EXPECT_NEAR(centsBetween(testing::measuredHzOver(track, end, count), transform), 0.0, 0.05) << seconds << " s";
+    }
+    const double whole = testing::measuredHzOver(track, note.size(), note.size());
+    EXPECT_GT(centsBetween(whole, plain), 1.0) << "the loud start weighs more";
+}
 
 // Silence and a lone noise burst read nothing; a new strum starts over.
 TEST(Strum, NothingIsReadWhereNoStringSounds)
@@ -473,7 +505,7 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
         if (seed % 3 == 2)
             muted[generator() % 6] = true;
         const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted, seed);
-        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, notesHz(row.notes), j);
+        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(row.notes), j);
     }
     std::printf("%s: within 1 c %.1f %%, more than 5 c off %.2f %%, ? %d blocks, muted read %d of %d\n", row.name,
                 100.0 * j.withinShare(), 100.0 * j.overFiveShare(), j.cannotTell, j.mutedRead, j.mutedBlocks);
@@ -485,21 +517,21 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
     // Measured, standard tuning: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted
-    // string read; FluidR3 nylon 94.5 %, 0.8 %, 0 of 42; steel 93.6 %, 1.2 %, 2 of 42; MuseScore
-    // nylon 94.1 %, 0.3 %, 2 of 42; steel 93.0 %, 1.5 %, 1 of 42. Drop D, steel: FluidR3 95.1 %,
-    // 0.8 %, 2 of 42; MuseScore 93.5 %, 1.2 %, 1 of 42. Open G: FluidR3 nylon 88.7 %, 1.3 %, none;
-    // MuseScore steel 95.8 %, 0.9 %, none. The nearly tuned strums' B3 and E4 lie on E2's
+    // string read; FluidR3 nylon 95.3 %, 0.5 %, 0 of 42; steel 95.1 %, none, 2 of 42; MuseScore
+    // nylon 95.4 %, none, 2 of 42; steel 95.3 %, 0.15 %, 1 of 42. Drop D, steel: FluidR3 96.8 %,
+    // none, 2 of 42; MuseScore 95.3 %, none, 1 of 42. Open G: FluidR3 nylon 88.9 %, 1.3 %, none;
+    // MuseScore steel 95.6 %, 0.2 %, none. The nearly tuned strums' B3 and E4 lie on E2's
     // harmonics and say they cannot be told, as do the octave strings of drop D and open G; the
     // nylon B3 and E4 are far under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
-                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.92, 0.015, 0.05},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.93, 0.02, 0.1},
-                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.92, 0.01, 0.06},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.025, 0.08},
-                      SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.94, 0.01, 0.05, kDropD},
-                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.93, 0.015, 0.03, kDropD},
+                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.945, 0.01, 0.05},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.945, 0.005, 0.05},
+                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.945, 0.005, 0.05},
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.945, 0.005, 0.03},
+                      SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.05, kDropD},
+                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.945, 0.005, 0.03, kDropD},
                       SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.88, 0.015, 0.02, kOpenG},
-                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.01, 0.02, kOpenG}),
+                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.02, kOpenG}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A steel D3 in tune on D2's octave: each of its partials lies on one of D2's, as a recorded string's
@@ -566,7 +598,7 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
         muted[row.muted] = true;
         const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted,
                                                              seed + 100 * static_cast<std::uint32_t>(row.muted));
-        judge({strum.samples, strum.truthHz, strum.turns, strum.onsetSeconds}, notesHz(row.notes), j, judged);
+        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(row.notes), j, judged);
     }
     std::printf("%s: shown in %d of %d blocks\n", row.name, j.mutedRead, j.mutedBlocks);
     EXPECT_LE(j.mutedShare(), row.mutedShown) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
