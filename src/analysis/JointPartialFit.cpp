@@ -2,6 +2,7 @@
 
 #include "PhaseAdvance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -87,6 +88,9 @@ bool FitJointly(const SlidingSpectrum& spectrum, double estimateHz, double hz, d
             return false;
         measured.hz = next;
         measured.amplitude = 2.0 * std::abs(now[0]);
+        measured.besideAmplitude = 0.0;
+        for (std::size_t row = 1; row < n; ++row)
+            measured.besideAmplitude = std::max(measured.besideAmplitude, 2.0 * std::abs(now[row]));
         estimate = next;
     }
     if (!resolved(spectrum, estimate, beside))

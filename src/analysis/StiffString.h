@@ -15,6 +15,8 @@ struct StringPartial {
     double hz = 0.0;
     double amplitude = 0.0;
     bool alone = true; // no other sounding string's partial shares its peak
+    // Where one does: the strongest of the others' amplitudes there, fitted jointly with this one.
+    double besideAmplitude = 0.0;
 };
 
 struct StiffString {

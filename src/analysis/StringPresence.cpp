@@ -15,8 +15,10 @@ namespace {
 constexpr double kPartialOneUsableDb = -40.0;
 constexpr double kOutOfRangeCents = 55.0;
 // A played string's partials reach within this of the strongest peak around them, even with a
-// weak partial 1 or as the strum's softest string.
+// weak partial 1 or as the strum's softest string; before the window is long enough for the
+// levels to settle, within the second.
 constexpr double kRingingAlongDb = -26.0;
+constexpr double kRingingAlongShortDb = -40.0;
 // Partial 1 beside another string's partial this far from where the string's own upper partials
 // place it is not trusted.
 constexpr double kDoubtfulCents = 2.5;
@@ -25,6 +27,9 @@ constexpr double kDoubtfulCents = 2.5;
 constexpr std::size_t kUnheardLeast = 4;
 constexpr std::ptrdiff_t kUnheardAlone = 3;
 constexpr int kUnheardLowest = 3;
+// In a peak shared with other strings' partials, theirs are there too where the strongest of them
+// is at least this share of the string's own, fitted jointly.
+constexpr double kBesideThereShare = 0.25;
 // Partial 1 not read as measured is placed from so many of the lowest partials above it.
 constexpr int kPlacingPartials = 2;
 
@@ -33,8 +38,8 @@ constexpr int kPlacingPartials = 2;
 // been found: a muted B3 has only a faint partial 1 beside a neighbour's strayed harmonics): a
 // partial above may be another string's, which a recorded string's stray from the law leaves
 // unpredicted. It is judged where the level shows, by partial 1 or 2 found (an octave string's lie
-// in its lower octave's lobes, and only its weak upper partials may be), and in a long window (in
-// a short one the levels are not yet steady).
+// in its lower octave's lobes, and only its weak upper partials may be), and in a short window
+// only far down (there the levels are not yet steady).
 bool Faint(const StringEvidence& evidence, double loudest)
 {
     double low = 0.0;
@@ -46,8 +51,8 @@ bool Faint(const StringEvidence& evidence, double loudest)
     }
     const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
     const double level = partialTwo || partialTwoMissing ? low : loudest;
-    return evidence.longWindow && low > 0.0
-        && level < std::pow(10.0, kRingingAlongDb / 20.0) * evidence.strongestNearby;
+    const double under = evidence.longWindow ? kRingingAlongDb : kRingingAlongShortDb;
+    return low > 0.0 && level < std::pow(10.0, under / 20.0) * evidence.strongestNearby;
 }
 
 std::ptrdiff_t Alone(const std::vector<StringPartial>& partials)
@@ -133,7 +138,17 @@ StringVerdict JudgeString(const StringEvidence& evidence)
         bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow && Alone(partials) >= 1);
         for (const StringPartial& p : partials)
             consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
-        present = consistent && common == 1 && (evidence.partialOneShared || UnheardPartialOne(evidence));
+        // In a long window, partials that all share other strings' peaks are this string's own
+        // only where one stands in a peak of its own, or beside another string's partial that
+        // the joint fit finds there too: where the others' partials all but vanish beside this
+        // string's, they are the same peaks, a lower string's harmonics strayed from the law that
+        // the joint fit gives to this string because the law misplaces that string's (a nylon E4
+        // from A2's partials 6, 9 and 18, A2's share of each under a fifth of the E4's).
+        const bool ownPeak = !evidence.longWindow
+            || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
+                   return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
+               });
+        present = consistent && common == 1 && ((evidence.partialOneShared && ownPeak) || UnheardPartialOne(evidence));
     }
 
     const bool faint = Faint(evidence, loudest);

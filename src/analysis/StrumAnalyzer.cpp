@@ -350,19 +350,27 @@ std::array<StrumAnalyzer::StringFit, StrumAnalyzer::kStrings> StrumAnalyzer::fit
     // Each string's collisions are judged from the others' estimates, which the fits then
     // improve: a few passes, from the last block's.
     std::array<StringFit, kStrings> fits = m_fits;
+    std::array<bool, kStrings> comesAndGoes{};
     for (int pass = 0; pass < kPasses; ++pass) {
         std::array<StringFit, kStrings> next;
         for (std::size_t string = 0; string < kStrings; ++string)
             next[string] = fitString(string, fits);
         // Settled once no string comes or goes and none moves by a thousandth of a hertz.
         bool settled = true;
-        for (std::size_t string = 0; string < kStrings; ++string)
-            settled = settled && next[string].present == fits[string].present
+        for (std::size_t string = 0; string < kStrings; ++string) {
+            comesAndGoes[string] = next[string].present != fits[string].present;
+            settled = settled && !comesAndGoes[string]
                 && std::abs(next[string].partialOneHz - fits[string].partialOneHz) < 1e-3;
+        }
         fits = next;
         if (settled)
-            break;
+            return fits;
     }
+    // A string still there in one pass and not the next takes the peaks in turn with another,
+    // each string's collisions changing with the other's presence: it cannot be told.
+    for (std::size_t string = 0; string < kStrings; ++string)
+        if (comesAndGoes[string] && fits[string].present && !fits[string].ringingAlong)
+            fits[string].doubtful = true;
     return fits;
 }
 

@@ -17,7 +17,9 @@
 //     window's own response at both places, and leaves it out where the two lie closer than the
 //     window can tell apart (`JointPartialFit`: a lower string's third partial on B3's
 //     fundamental, say), so that a muted string is never read from its neighbours; the strings
-//     are iterated, each one's collisions judged from the others' estimates;
+//     are iterated, each one's collisions judged from the others' estimates, and a string still
+//     coming and going between the last passes cannot be told (it takes peaks in turn with
+//     another: D2's even partials, a muted D3's in one pass and D2's own in the next);
 //  5. judges from the partials found whether the string sounds, whether it only rings along,
 //     and where its partial 1 lies (`StringPresence`); a string not found there, whose first four
 //     partials would all lie on other sounding strings' were it at its note, cannot be told from

@@ -121,7 +121,8 @@ inline double measuredHzOver(const PartialOneTrack& track, std::size_t end, std:
     double weights = 0.0;
     for (std::size_t i = first; i + kStep <= last; i += kStep) {
         const double w = 0.5
-            - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i - first) / static_cast<double>(last - first));
+            - 0.5
+                * std::cos(2.0 * std::numbers::pi * static_cast<double>(i - first) / static_cast<double>(last - first));
         const double level = w * track.levels[i];
         points.push_back(std::polar(level, 2.0 * std::numbers::pi * (track.turns[i] - track.turns[first])));
         weighted += level * (track.turns[i + kStep] - track.turns[i]);

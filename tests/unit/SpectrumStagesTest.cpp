@@ -152,12 +152,16 @@ TEST_P(JointFits, TellTwoPartialsInOneLobeApart)
         return;
     EXPECT_NEAR(centsBetween(partial.hz, hz), 0.0, 0.05);
     EXPECT_NEAR(partial.amplitude / 1000.0, 1.0, 0.02);
+    // The other partial's own amplitude, from the same fit.
+    EXPECT_NEAR(partial.besideAmplitude, 1000.0 * c.otherLevel, 20.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobes, JointFits,
                          ::testing::Values(JointCase{"TwoResolutionsApart", 2.0, 1.0, true},
                                            JointCase{"UnderAStrongerOne", 2.5, 4.0, true},
                                            JointCase{"ThreeResolutionsApart", 3.0, 0.5, true},
+                                           // Where the other string's law places a partial it does not have.
+                                           JointCase{"NothingWhereTheOtherShouldBe", 2.0, 0.0, true},
                                            // Closer than a resolution and a half: not even the joint fit tells.
                                            JointCase{"Unresolved", 1.2, 1.0, false}),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -22,6 +22,7 @@ struct Heard {
     double amplitude;
     double centsOffTheFit = 0.0;
     bool alone = true; // in a peak that no other string's partial shares
+    double besideShare = 0.0; // where one does: its amplitude there, against this one's
 };
 
 struct PresenceCase {
@@ -49,7 +50,7 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.partialOneBesideHz = c.partialOneBesideHz;
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
-        evidence.partials.push_back({h.number, hz, h.amplitude, h.alone});
+        evidence.partials.push_back({h.number, hz, h.amplitude, h.alone, h.besideShare * h.amplitude});
         if (h.number == 1) {
             // Partial 1 as measured lies a little off the fit of all of them.
             evidence.partialOneHz = hz * std::exp2(0.2 / 1200.0);
@@ -111,6 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      false,
                      true},
+        // Three that all share other strings' peaks, in a long window, where the others' partials
+        // all but vanish beside them: a lower string's harmonics, strayed from the law, that pass
+        // the joint fit as this string's (a nylon E4 from A2's partials 6, 9 and 18). In a short
+        // window, where a string's own partials may not yet stand clear, they still make it.
+        PresenceCase{"HiddenPartialOneThreeAllShared",
+                     {{2, 60.0, 0.0, false}, {3, 30.0, 0.0, false}, {5, 10.0, 0.0, false}},
+                     true,
+                     true,
+                     3.0,
+                     false,
+                     false,
+                     true},
+        // The same, where the other strings' partials are there beside this string's: two peaks
+        // in each lobe, and these are the string's own.
+        PresenceCase{"HiddenPartialOneThreeAllSharedBesideOthers",
+                     {{2, 60.0, 0.0, false, 0.5}, {3, 30.0, 0.0, false, 0.1}, {5, 10.0, 0.0, false}},
+                     true,
+                     true,
+                     3.0,
+                     true,
+                     false},
+        PresenceCase{"HiddenPartialOneThreeAllSharedInAShortWindow",
+                     {{2, 60.0, 0.0, false}, {3, 30.0, 0.0, false}, {5, 10.0, 0.0, false}},
+                     true,
+                     false,
+                     3.0,
+                     true,
+                     false},
         PresenceCase{"HiddenPartialOneTwoOneShared", {{2, 60.0, 0.0, false}, {3, 30.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false, false, true},
         PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},
@@ -212,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AlongCase{"ThirtyDecibelsDown", {{1, 100.0}, {2, 60.0}}, 30.0, true, false, true},
                       AlongCase{"JustOverTheLine", {{1, 100.0}, {2, 60.0}}, 25.0, true, false, false},
                       AlongCase{"ThirtyDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 30.0, false, false, false},
+                      // So far down that no played string lies there, even before the levels settle (a
+                      // muted B3's faint partial 1 read just after the window started over).
+                      AlongCase{
+                          "FortyFiveDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 45.0, false, false, true},
                       // Partial 1 weak, partial 2 carries the string's level.
                       AlongCase{"WeakPartialOne", {{1, 3.0}, {2, 100.0}, {3, 40.0}}, 20.0, true, false, false},
                       // A strong partial 4 that is another string's does not lift a string ringing along.
