@@ -35,6 +35,13 @@ constexpr int kFirstPartials = 4;
 // the string's upper partials tens of cents from where they are: its collisions with the other
 // strings would be missed, and they would be read from its harmonics.
 constexpr double kLargestInharmonicity = 0.001;
+// Fitted in a long window to fewer than a string's first four partials, a stiffness rests on a
+// recorded string's strays from the law (a nylon E2's partial 3 lies 7 cents sharp, which the law
+// explains only by a stiffness of 0.001) and throws the predictions of the partials above tens of
+// cents off, where the walk loses them and the others take them for their own; until then it
+// stays under this, over any guitar string's own. In a short window, where few partials stand
+// clear yet, it is left free.
+constexpr double kEarlyInharmonicity = 5e-4;
 constexpr int kPasses = 3;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
@@ -267,7 +274,11 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         }
         // Partial 1 and the stretch from the partials so far.
         if (evidence.partials.size() >= 2) {
-            if (const std::optional<StiffString> line = StiffString::Fit(evidence.partials, kLargestInharmonicity))
+            const double largest = evidence.partials.size() >= static_cast<std::size_t>(kFirstPartials)
+                    || !evidence.longWindow
+                ? kLargestInharmonicity
+                : kEarlyInharmonicity;
+            if (const std::optional<StiffString> line = StiffString::Fit(evidence.partials, largest))
                 fit = *line;
         } else {
             fit.partialOneHz = partial.hz / (fit.partialHz(number) / fit.partialOneHz);

@@ -10,9 +10,10 @@
 //  2. takes a window over the blocks since the onset (the attack left out; 0.25 s at the least,
 //     1.5 s at the most, the newest samples last) and its spectrum (`SlidingSpectrum`);
 //  3. for each string, walks up its partials: each is predicted from the partials below it by
-//     the stiff-string law (`StiffString`), found as a peak of the spectrum, and measured by the
-//     phase it advances between this window and the same window 0.1 s earlier, which resolves a
-//     small fraction of a cent (`SpectrumPeak`);
+//     the stiff-string law (`StiffString`; in a long window, a stiffness fitted to fewer than
+//     four of them is held down, since it rests on a recorded string's strays), found as a peak
+//     of the spectrum, and measured by the phase it advances between this window and the same
+//     window 0.1 s earlier, which resolves a small fraction of a cent (`SpectrumPeak`);
 //  4. fits a peak that another sounding string's partial shares jointly with it, from the
 //     window's own response at both places, and leaves it out where the two lie closer than the
 //     window can tell apart (`JointPartialFit`: a lower string's third partial on B3's

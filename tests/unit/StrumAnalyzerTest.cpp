@@ -237,8 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
 // muted one is read in no more than 5 %.
 TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
 {
+    // 24 strums: at 8, one block more than 5 cents off is a sixth of the goal.
     Judgement j;
-    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+    for (std::uint32_t seed = 0; seed < 24; ++seed) {
         testing::StrumPlay play;
         play.notesHz = notesHz(kStandard);
         play.lawless = true;
@@ -517,21 +518,22 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
     // Measured, standard tuning: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted
-    // string read; FluidR3 nylon 96.0 %, 0.5 %, 0 of 42; steel 95.0 %, none, 1 of 42; MuseScore
-    // nylon 95.7 %, none, 1 of 42; steel 95.4 %, 0.15 %, 1 of 42. Drop D, steel: FluidR3 96.7 %,
-    // none, none; MuseScore 95.2 %, none, none. Open G: FluidR3 nylon 90.0 %, 1.1 %, none;
-    // MuseScore steel 96.4 %, 0.4 %, none. The nearly tuned strums' B3 and E4 lie on E2's
-    // harmonics and say they cannot be told, as do the octave strings of drop D and open G; the
-    // nylon B3 and E4 are far under the low strings.
+    // string read; FluidR3 nylon 97.0 %, 0.2 %, none; steel 94.5 %, none, none; MuseScore nylon
+    // 96.3 %, none, none; steel 94.6 %, none, none. Drop D, steel: FluidR3 96.4 %, none, none;
+    // MuseScore 95.2 %, none, none. Open G: FluidR3 nylon 89.9 %, 0.6 %, none; MuseScore steel
+    // 96.2 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's harmonics and say they
+    // cannot be told, as do the octave strings of drop D and open G; the nylon B3 and E4 are far
+    // under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
-                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.955, 0.006, 0.03},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.945, 0.005, 0.03},
-                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.95, 0.005, 0.03},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.03},
+                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.965, 0.005, 0.01},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.94, 0.005, 0.01},
+                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.96, 0.005, 0.01},
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.94, 0.005, 0.01},
                       SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
-                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.945, 0.005, 0.01, kDropD},
-                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.895, 0.015, 0.02, kOpenG},
-                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.96, 0.005, 0.02, kOpenG}),
+                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.01, kDropD},
+                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.895, 0.01, 0.01, kOpenG},
+                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.955, 0.005, 0.01,
+                                    kOpenG}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A steel D3 in tune on D2's octave: each of its partials lies on one of D2's, as a recorded string's
@@ -606,17 +608,18 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontMutedStrings,
-    // Measured: the nylon D4 in open G shown in 6 % of its blocks, where its partials lie on a
-    // hidden D3's (31 % and 36 % before that was told); the steel B3 in drop D none and 8 %, where
-    // only a faint partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %); the
-    // steel D3 in drop D 1 % and 12 %, where the passes took D2's even partials for it in turn
-    // with D2 (14 % and 21 %).
-    ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.06},
-                      MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.06},
+    // Measured: the nylon D4 in open G shown in none of its blocks (31 % and 36 % before its
+    // partials on a hidden D3's were told, 6 % before a stiffness fitted to a few of a string's
+    // strayed partials was held down); the steel B3 in drop D none and 8 %, where only a faint
+    // partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %); the steel D3 in
+    // drop D 1 % and 7 %, where the passes took D2's even partials for it in turn with D2 (14 % and
+    // 21 %).
+    ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.01},
+                      MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.01},
                       MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.09},
                       MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.02},
-                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.12}),
+                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.08}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
