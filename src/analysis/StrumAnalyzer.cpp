@@ -315,7 +315,8 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     // where they lie (a steel D3 on D2's octave).
     const double stiffness = others[string].present ? others[string].inharmonicity : 0.0;
     if (!fit.present && !fit.cannotTell && !fit.ringingAlong
-        && onOthersPartials(string, StiffString{m_targets[string], stiffness}, others))
+        && (onOthersPartials(string, StiffString{m_targets[string], stiffness}, others)
+            || onLowerSeries(string, stiffness, others)))
         fit.cannotTell = true;
     fit.place();
     return fit;
@@ -332,6 +333,23 @@ bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& plac
             return false;
     }
     return true;
+}
+
+bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
+                                  const std::array<StringFit, kStrings>& others) const
+{
+    for (std::size_t j = 0; j < kStrings; ++j) {
+        const StringFit& other = others[j];
+        if (j == string || !other.present || other.partialOneHz <= 0.0 || m_targets[j] >= m_targets[string])
+            continue;
+        for (int number = 2; number <= kFirstPartials; ++number) {
+            const double hz = other.predict(number);
+            if (std::abs(1200.0 * std::log2(hz / m_targets[string])) <= kSearchCents
+                && onOthersPartials(string, StiffString{hz, stiffness}, others))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool StrumAnalyzer::onUntoldSeries(std::size_t string, const StringEvidence& evidence,

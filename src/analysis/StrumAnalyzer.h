@@ -23,9 +23,11 @@
 //     another: D2's even partials, a muted D3's in one pass and D2's own in the next);
 //  5. judges from the partials found whether the string sounds, whether it only rings along,
 //     and where its partial 1 lies (`StringPresence`); a string not found there, whose first four
-//     partials would all lie on other sounding strings' were it at its note, cannot be told from
-//     them rather than not heard (B3 and E4 nearly on a supple low E's harmonics), and nor can a
-//     string found only on the series of a lower one that cannot be told itself;
+//     partials would all lie on other sounding strings' were it at its note, or where a lower
+//     string's partial 2, 3 or 4 lies within its search, cannot be told from them rather than not
+//     heard (B3 and E4 nearly on a supple low E's harmonics, an octave string as far off its note
+//     as its lower octave), and nor can a string found only on the series of a lower one that
+//     cannot be told itself;
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings until the
@@ -99,6 +101,9 @@ private:
     // Every partial the string was found by lies on the series of a lower string whose partials
     // were found but which cannot be told itself: the peaks are that string's as much as this
     // one's (a muted D4 on the partials 2, 4, 6 of a D3 hidden under D2's, in open G).
+    // As `onOthersPartials`, where a lower sounding string's partial 2, 3 or 4 lies within the
+    // string's search: an octave string as far off its note as its lower octave is, hidden there.
+    bool onLowerSeries(std::size_t string, double stiffness, const std::array<StringFit, kStrings>& others) const;
     bool onUntoldSeries(std::size_t string, const StringEvidence& evidence,
                         const std::array<StringFit, kStrings>& others) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;

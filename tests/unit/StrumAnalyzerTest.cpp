@@ -411,8 +411,8 @@ void PrintTo(const LoneCase& c, std::ostream* out)
 class LoneStrings : public ::testing::TestWithParam<LoneCase> {};
 
 // One string sounds. A string whose first four partials would all lie on its partials, were it
-// at its note, cannot be told from it, played or not; one that would have a partial clear of
-// them is not heard.
+// at its note or where the sounding string's partial 2, 3 or 4 lies within its reach, cannot be
+// told from it, played or not; one that would have a partial clear of them is not heard.
 TEST_P(LoneStrings, TheOthersAreNotHeardOrCannotBeTold)
 {
     const LoneCase& row = GetParam();
@@ -437,12 +437,13 @@ TEST_P(LoneStrings, TheOthersAreNotHeardOrCannotBeTold)
 
 INSTANTIATE_TEST_SUITE_P(Strum, LoneStrings,
                          // A supple E2 in tune holds B3's partials 1 to 4 in its 3, 6, 9 and 12 (two cents off) and
-                         // E4's in its 4, 8, 12 and 16; a stiff one's upper partials stretch clear of them. D2 holds
-                         // D3's likewise.
+                         // E4's in its 4, 8, 12 and 16; a stiff one's upper partials stretch clear of them. 30 cents
+                         // flat, it still would, for a B3 and an E4 as flat. D2 holds D3's likewise.
                          ::testing::Values(LoneCase{"SuppleLowE", kStandard, 0, 0.0, 1e-5, "v---??"},
                                            LoneCase{"StiffLowE", kStandard, 0, 0.0, 3e-4, "v-----"},
-                                           LoneCase{"SuppleLowEFlat", kStandard, 0, -30.0, 1e-5, "v-----"},
+                                           LoneCase{"SuppleLowEFlat", kStandard, 0, -30.0, 1e-5, "v---??"},
                                            LoneCase{"LowDInDropD", kDropD, 0, 0.0, 1e-4, "v-?---"},
+                                           LoneCase{"LowDSharpInDropD", kDropD, 0, 40.0, 1e-4, "v-?---"},
                                            LoneCase{"StiffLowDInDropD", kDropD, 0, 0.0, 3e-4, "v-----"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -517,22 +518,22 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
-    // Measured, standard tuning: TimGM6mb 97.0 % within a cent, none more than 5 c off, no muted
+    // Measured, standard tuning: TimGM6mb 100 % within a cent, none more than 5 c off, no muted
     // string read; FluidR3 nylon 97.0 %, 0.2 %, none; steel 94.5 %, none, none; MuseScore nylon
-    // 96.3 %, none, none; steel 94.6 %, none, none. Drop D, steel: FluidR3 96.4 %, none, none;
-    // MuseScore 95.2 %, none, none. Open G: FluidR3 nylon 89.9 %, 0.6 %, none; MuseScore steel
-    // 96.2 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's harmonics and say they
+    // 97.0 %, none, none; steel 94.6 %, none, none. Drop D, steel: FluidR3 96.5 %, none, none;
+    // MuseScore 95.7 %, none, none. Open G: FluidR3 nylon 94.9 %, 0.7 %, none; MuseScore steel
+    // 96.9 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's harmonics and say they
     // cannot be told, as do the octave strings of drop D and open G; the nylon B3 and E4 are far
     // under the low strings.
-    ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.96, 0.005, 0.05},
+    ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.99, 0.005, 0.05},
                       SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.965, 0.005, 0.01},
                       SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.94, 0.005, 0.01},
-                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.96, 0.005, 0.01},
+                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.965, 0.005, 0.01},
                       SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.94, 0.005, 0.01},
                       SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
                       SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.01, kDropD},
-                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.895, 0.01, 0.01, kOpenG},
-                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.955, 0.005, 0.01,
+                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.945, 0.01, 0.01, kOpenG},
+                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.965, 0.005, 0.01,
                                     kOpenG}),
     [](const auto& row) { return std::string(row.param.name); });
 
