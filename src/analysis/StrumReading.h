@@ -12,8 +12,9 @@ struct StringReading {
     double hz = 0.0;
     double cents = 0.0;
     // Not read, for another string's partials: partial 1 lies on one of them and the string's
-    // partials above do not place it, or the string was not found and, at its note, its first
-    // partials would all lie on them (whether it sounds cannot be told).
+    // partials above do not place it, or the string was not found and, at its note or where a
+    // lower string's partial 2, 3 or 4 lies, its first partials would all lie on them (whether it
+    // sounds cannot be told), or it takes peaks in turn with another string.
     bool cannotTell = false;
 
     bool operator==(const StringReading&) const = default;
