@@ -462,7 +462,10 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         // Start over with the newest samples: the older ones hold the string's old pitch.
         m_held = reading;
         m_turned = turned;
-        m_holding.fill(true);
+        // Only readings from a window long enough to judge whether a string only rings along are
+        // held: one from a shorter window may be a muted string's faint peak (a muted steel B3 in
+        // Drop D held at -7.7 cents for a second).
+        m_holding.fill(steady);
         m_holding[static_cast<std::size_t>(turned)] = false;
         m_onset = m_keptEnd - m_skip - m_hop - m_recentLength;
         m_moved = {};

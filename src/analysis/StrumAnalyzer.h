@@ -30,8 +30,9 @@
 //     cannot be told itself;
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
-//     running, the window starts over there, and the other strings keep their readings until the
-//     new window reads them, or says it cannot tell them.
+//     running, the window starts over there, and the other strings keep their readings (those
+//     from a window 0.8 s long or more) until the new window reads them, or says it cannot tell
+//     them.
 
 #include "Decimator.h"
 #include "SlidingSpectrum.h"

@@ -611,14 +611,15 @@ INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontMutedStrings,
     // Measured: the nylon D4 in open G shown in none of its blocks (31 % and 36 % before its
     // partials on a hidden D3's were told, 6 % before a stiffness fitted to a few of a string's
-    // strayed partials was held down); the steel B3 in drop D none and 8 %, where only a faint
-    // partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %); the steel D3 in
+    // strayed partials was held down); the steel B3 in drop D none and 4 %, where only a faint
+    // partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %; 8 % on MuseScore
+    // while a reading from a short window was held after the window started over); the steel D3 in
     // drop D 1 % and 7 %, where the passes took D2's even partials for it in turn with D2 (14 % and
     // 21 %).
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.01},
-                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.09},
+                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.04},
                       MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.02},
                       MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.08}),
     [](const auto& row) { return std::string(row.param.name); });
