@@ -9,11 +9,37 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <span>
 #include <vector>
 
 namespace corvale::testing {
+
+// Where `magnitude` (of a frequency) peaks, on ever finer grids: the first of `sizes` points
+// across `spanHz` either side of `hz`, each next across two of the last grid's steps either side
+// of its best.
+template <typename Magnitude>
+double gridPeakHz(const Magnitude& magnitude, double hz, double spanHz, std::initializer_list<int> sizes)
+{
+    double best = hz;
+    double span = spanHz;
+    for (const int points : sizes) {
+        double bestMagnitude = -1.0;
+        const double from = best - span;
+        const double step = 2.0 * span / (points - 1);
+        for (int k = 0; k < points; ++k) {
+            const double at = from + k * step;
+            const double m = magnitude(at);
+            if (m > bestMagnitude) {
+                bestMagnitude = m;
+                best = at;
+            }
+        }
+        span = 2.0 * step;
+    }
+    return best;
+}
 
 inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, double rate = 44100.0,
                              double spanCents = 40.0, int refinePoints = 81)
@@ -34,24 +60,9 @@ inline double spectralPeakHz(std::span<const std::int16_t> x, double nearHz, dou
         }
         return std::abs(sum);
     };
-    double best = nearHz;
-    double span = nearHz * (std::exp2(spanCents / 1200.0) - 1.0);
     const int first = static_cast<int>(4.0 * spanCents) + 1;
-    for (const int points : {first, refinePoints, refinePoints}) {
-        double bestMagnitude = -1.0;
-        const double from = best - span;
-        const double step = 2.0 * span / (points - 1);
-        for (int k = 0; k < points; ++k) {
-            const double hz = from + k * step;
-            const double m = magnitude(hz);
-            if (m > bestMagnitude) {
-                bestMagnitude = m;
-                best = hz;
-            }
-        }
-        span = 2.0 * step;
-    }
-    return best;
+    return gridPeakHz(magnitude, nearHz, nearHz * (std::exp2(spanCents / 1200.0) - 1.0),
+                      {first, refinePoints, refinePoints});
 }
 
 // Partial 1 of a note, sample by sample: its whole turns since the first sample, and its level.
@@ -140,23 +151,8 @@ inline double measuredHzOver(const PartialOneTrack& track, std::size_t end, std:
         return std::abs(sum);
     };
     // From the level-weighted mean, which lies near the peak, out to a loop's jump either side.
-    double best = weighted / weights * rate / kStep;
-    double span = best * (std::exp2(12.0 / 1200.0) - 1.0);
-    for (const int size : {49, 21, 21}) {
-        double bestMagnitude = -1.0;
-        const double from = best - span;
-        const double step = 2.0 * span / (size - 1);
-        for (int k = 0; k < size; ++k) {
-            const double hz = from + k * step;
-            const double m = magnitude(hz);
-            if (m > bestMagnitude) {
-                bestMagnitude = m;
-                best = hz;
-            }
-        }
-        span = 2.0 * step;
-    }
-    return best;
+    const double mean = weighted / weights * rate / kStep;
+    return gridPeakHz(magnitude, mean, mean * (std::exp2(12.0 / 1200.0) - 1.0), {49, 21, 21});
 }
 
 } // namespace corvale::testing
