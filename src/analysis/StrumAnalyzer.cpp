@@ -43,6 +43,9 @@ constexpr double kLargestInharmonicity = 0.001;
 // clear yet, it is left free.
 constexpr double kEarlyInharmonicity = 5e-4;
 constexpr int kPasses = 3;
+// A lower octave's odd partials looked for, from 3 up: above, a recorded string's partials stray
+// too far from the law to be placed.
+constexpr int kLowerOctaveHighest = 11;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
 // Another string's partial this close to partial 1 (in resolutions) may be what was measured.
@@ -294,6 +297,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
                                                   const std::array<StringFit, kStrings>& others) const
 {
     StringFit fit;
+    fit.searched = true;
     const double coarse = coarsePartialOne(string, others);
     if (coarse <= 0.0)
         return fit;
@@ -305,6 +309,8 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.ringingAlong = verdict.ringingAlong;
     fit.doubtful = verdict.doubtful;
     fit.sounding = verdict.present || verdict.cannotTell;
+    if (fit.present && onLowerOctave(string, evidence.fit, others))
+        fit.doubtful = true;
     if (fit.present && onUntoldSeries(string, evidence, others)) {
         fit.present = false;
         fit.cannotTell = true;
@@ -346,6 +352,27 @@ bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
             const double hz = other.predict(number);
             if (std::abs(1200.0 * std::log2(hz / m_targets[string])) <= kSearchCents
                 && onOthersPartials(string, StiffString{hz, stiffness}, others))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool StrumAnalyzer::onLowerOctave(std::size_t string, const StiffString& fit,
+                                  const std::array<StringFit, kStrings>& others) const
+{
+    const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
+    const StiffString lower{0.5 * fit.partialOneHz, fit.inharmonicity};
+    for (std::size_t j = 0; j < kStrings; ++j) {
+        if (j == string || !others[j].searched || others[j].present || others[j].sounding
+            || std::abs(1200.0 * std::log2(m_targets[string] / (2.0 * m_targets[j]))) > kSearchCents)
+            continue;
+        for (int number = 3; number <= kLowerOctaveHighest; number += 2) {
+            const double hz = lower.partialHz(number);
+            const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
+            Partial partial;
+            if (hz < kKeptHz && neighbours(hz, apartHz() + reach, string, others).empty()
+                && measurePeak(hz, reach, {}, partial) && partial.amplitude >= threshold)
                 return true;
         }
     }

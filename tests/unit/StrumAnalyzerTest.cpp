@@ -521,9 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
     // Measured, standard tuning: TimGM6mb 100 % within a cent, none more than 5 c off, no muted
     // string read; FluidR3 nylon 97.0 %, 0.2 %, none; steel 94.5 %, none, none; MuseScore nylon
     // 97.0 %, none, none; steel 94.6 %, none, none. Drop D, steel: FluidR3 96.5 %, none, none;
-    // MuseScore 95.7 %, none, none. Open G: FluidR3 nylon 94.9 %, 0.7 %, none; MuseScore steel
-    // 96.9 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's harmonics and say they
-    // cannot be told, as do the octave strings of drop D and open G; the nylon B3 and E4 are far
+    // MuseScore 95.7 %, none, none. Open G: FluidR3 nylon 95.3 %, 0.2 %, none (0.7 % where G3 was
+    // read from a G2 not found); MuseScore steel 97.1 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's
+    // harmonics and say they cannot be told, as do the octave strings of drop D and open G; the nylon B3 and E4 are far
     // under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.99, 0.005, 0.05},
                       SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.965, 0.005, 0.01},
@@ -532,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.94, 0.005, 0.01},
                       SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
                       SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.01, kDropD},
-                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.945, 0.01, 0.01, kOpenG},
+                      SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.95, 0.005, 0.01, kOpenG},
                       SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.965, 0.005, 0.01,
                                     kOpenG}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -565,6 +565,38 @@ TEST(SoundfontStrum, AnOctaveStringOnItsLowerOctaveIsNeverNotHeard)
         notHeard += !d3.present && !d3.cannotTell;
     }
     EXPECT_EQ(notHeard, 0) << "of " << blocks << " blocks";
+}
+
+// A nylon G3 in open G, 15 cents sharp, over a G2 12 cents flat whose partial 1 is too weak to
+// find it: G2's partials 2, 4, 6 and 8 pass for a G3 at G2's pitch, 25 cents off the one played.
+// Where G2's odd partials stand beside them, the G3 may say it cannot be told, never read G2's.
+TEST(SoundfontStrum, AnOctaveStringIsNeverReadFromItsLowerOctavesHarmonics)
+{
+    if (!std::filesystem::exists(CORVALE_FLUIDR3_SOUNDFONT))
+        GTEST_SKIP() << CORVALE_FLUIDR3_SOUNDFONT << " is not there";
+    testing::SoundfontStrummer strummer(CORVALE_FLUIDR3_SOUNDFONT, 24);
+    ASSERT_TRUE(strummer.opened());
+    std::mt19937 generator(77);
+    const std::array<double, 6> cents = randomCents(generator, 30.0);
+    ASSERT_GT(cents[3] - cents[1], 20.0);
+    const testing::SoundfontStrum strum = strummer.strum(kOpenG, cents, {}, 0);
+    StrumAnalyzer analyzer(notesHz(kOpenG));
+    double worst = 0.0;
+    int blocks = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
+            continue;
+        const StringReading& g3 = reading.strings[3];
+        ++blocks;
+        if (g3.present)
+            worst = std::max(
+                worst,
+                std::abs(centsBetween(g3.hz,
+                                      testing::measuredHzOver(strum.tracks[3], at + kBlock,
+                                                              static_cast<std::size_t>(analyzer.readSamples())))));
+    }
+    EXPECT_LE(worst, 5.0) << "cents, over " << blocks << " blocks";
 }
 
 struct MutedCase {
@@ -614,14 +646,14 @@ INSTANTIATE_TEST_SUITE_P(
     // strayed partials was held down); the steel B3 in drop D none and 4 %, where only a faint
     // partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %; 8 % on MuseScore
     // while a reading from a short window was held after the window started over); the steel D3 in
-    // drop D 1 % and 7 %, where the passes took D2's even partials for it in turn with D2 (14 % and
-    // 21 %).
+    // drop D 1 % and 2 %, where the passes took D2's even partials for it in turn with D2 (14 % and
+    // 21 %; 7 % on MuseScore where a D2 not found left them to it).
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.01},
                       MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.04},
                       MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.02},
-                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.08}),
+                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.03}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
