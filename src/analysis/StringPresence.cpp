@@ -32,6 +32,11 @@ constexpr int kUnheardLowest = 3;
 constexpr double kBesideThereShare = 0.25;
 // Partial 1 not read as measured is placed from so many of the lowest partials above it.
 constexpr int kPlacingPartials = 2;
+// Closer than this (in resolutions of the window) to another string's partial, a hidden partial 1
+// cannot be placed from the partials above it in a long window: a recorded string's partials stray
+// from whole multiples of its partial 1 by cents, so they place it only to within a few (a steel
+// B3 nearly on E2's partial 3 read 2 to 4 cents flat), and nothing shows where it is itself.
+constexpr double kHiddenUnresolved = 0.5;
 
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
 // where partial 2 was found, or where partial 1 was and nothing hides partial 2 (it would have
@@ -148,7 +153,10 @@ StringVerdict JudgeString(const StringEvidence& evidence)
             || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
                    return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
                });
-        present = consistent && common == 1 && ((evidence.partialOneShared && ownPeak) || UnheardPartialOne(evidence));
+        const bool unresolved = evidence.longWindow
+            && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz;
+        present = consistent && common == 1
+            && ((evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence));
     }
 
     const bool faint = Faint(evidence, loudest);

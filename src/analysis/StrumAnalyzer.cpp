@@ -287,7 +287,11 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
             fit.partialOneHz = partial.hz / (fit.partialHz(number) / fit.partialOneHz);
         }
     }
-    evidence.partialOneShared = !neighbours(fit.partialOneHz, apartHz(), string, others).empty();
+    const std::vector<double> hiding = neighbours(fit.partialOneHz, apartHz(), string, others);
+    evidence.partialOneShared = !hiding.empty();
+    for (const double other : hiding)
+        if (evidence.partialOneHiddenByHz == 0.0 || std::abs(other - fit.partialOneHz) < evidence.partialOneHiddenByHz)
+            evidence.partialOneHiddenByHz = std::abs(other - fit.partialOneHz);
     evidence.partialTwoShared = !neighbours(fit.partialHz(2), apartHz(), string, others).empty();
     evidence.strongestNearby = strongestNearby(m_targets[string], evidence.partials);
     return evidence;

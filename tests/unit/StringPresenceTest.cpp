@@ -37,6 +37,7 @@ struct PresenceCase {
     double partialOneBesideHz = 0.0; // another string's partial this close to partial 1
     bool doubtful = false; // partial 1 may be the other string's: not read
     double readOffTheFitCents = 0.0; // where it is read from the partials above, against the fit
+    double hiddenByResolutions = 1.0; // where another string's partial hides partial 1: how far off
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -48,6 +49,7 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.longWindow = c.longWindow;
     evidence.partialOneShared = c.partialOneShared;
     evidence.partialOneBesideHz = c.partialOneBesideHz;
+    evidence.partialOneHiddenByHz = c.partialOneShared ? c.hiddenByResolutions * kResolution : 0.0;
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
         evidence.partials.push_back({h.number, hz, h.amplitude, h.alone, h.besideShare * h.amplitude});
@@ -140,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
                      3.0,
                      true,
                      false},
+        // The other string's partial under half a resolution from partial 1, as a B3 nearly on a
+        // low E's partial 3: in a long window, the partials above do not place partial 1 to a
+        // cent on a recorded string, and it cannot be told; in a short one it is read from them.
+        PresenceCase{.name = "HiddenPartialOneUnresolved",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .present = false,
+                     .cannotTell = true,
+                     .hiddenByResolutions = 0.3},
+        PresenceCase{.name = "HiddenPartialOneUnresolvedInAShortWindow",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .longWindow = false,
+                     .present = true,
+                     .readFromPartialOne = false,
+                     .hiddenByResolutions = 0.3},
         PresenceCase{"HiddenPartialOneTwoOneShared", {{2, 60.0, 0.0, false}, {3, 30.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false, false, true},
         PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},

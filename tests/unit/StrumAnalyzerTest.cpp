@@ -255,12 +255,13 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
     EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }
 
-// A strum that rings on: once read, a string stays read, to a tenth of a cent.
+// A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie a
+// few cents off the low strings' partials, where they are read.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
 {
     testing::StrumPlay play;
     play.notesHz = notesHz(kStandard);
-    play.cents = {-5.0, 2.0, 0.0, 9.0, -1.0, 3.0};
+    play.cents = {-5.0, 2.0, 0.0, 9.0, 4.0, -9.0};
     const testing::Strum strum = testing::seededStrum(3, play);
     StrumAnalyzer analyzer(play.notesHz);
     std::array<std::vector<double>, 6> cents;
@@ -269,7 +270,8 @@ TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
         if (static_cast<double>(at) / 44100.0 < strum.onsetSeconds + 1.0)
             continue;
         for (std::size_t k = 0; k < 6; ++k) {
-            ASSERT_TRUE(reading.strings[k].present) << "string " << k << " at " << at;
+            ASSERT_TRUE(reading.strings[k].present)
+                << "string " << k << " at " << at << (reading.strings[k].cannotTell ? " ?" : " -");
             cents[k].push_back(reading.strings[k].cents);
         }
     }
@@ -448,12 +450,13 @@ INSTANTIATE_TEST_SUITE_P(Strum, LoneStrings,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The targets follow the tuning and the reference: the same strum read against A4 = 432 Hz is
-// 31.8 cents higher on every string.
+// 31.8 cents higher on every string. B3 and E4 lie a few cents off the low E's partials 3 and 4,
+// where they are read (on them, they cannot be told).
 TEST(Strum, CentsAreAgainstTheTargetsGiven)
 {
     testing::StrumPlay play;
     play.notesHz = notesHz(kStandard);
-    play.cents = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    play.cents = {0.0, 0.0, 0.0, 0.0, 8.0, -6.0};
     const testing::Strum strum = testing::seededStrum(9, play);
     StrumAnalyzer analyzer(play.notesHz);
     std::array<double, 6> low = play.notesHz;
@@ -463,9 +466,9 @@ TEST(Strum, CentsAreAgainstTheTargetsGiven)
     StrumReading last;
     for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock)
         last = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-    for (const StringReading& string : last.strings) {
-        ASSERT_TRUE(string.present);
-        EXPECT_NEAR(string.cents, 1200.0 * std::log2(440.0 / 432.0), 0.05);
+    for (std::size_t k = 0; k < 6; ++k) {
+        ASSERT_TRUE(last.strings[k].present) << "string " << k;
+        EXPECT_NEAR(last.strings[k].cents, *play.cents[k] + 1200.0 * std::log2(440.0 / 432.0), 0.05) << "string " << k;
     }
 }
 
@@ -519,19 +522,21 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
 INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
     // Measured, standard tuning: TimGM6mb 100 % within a cent, none more than 5 c off, no muted
-    // string read; FluidR3 nylon 97.0 %, 0.2 %, none; steel 94.5 %, none, none; MuseScore nylon
-    // 97.0 %, none, none; steel 94.6 %, none, none. Drop D, steel: FluidR3 96.5 %, none, none;
-    // MuseScore 95.7 %, none, none. Open G: FluidR3 nylon 95.3 %, 0.2 %, none (0.7 % where G3 was
-    // read from a G2 not found); MuseScore steel 97.1 %, none, none. The nearly tuned strums' B3 and E4 lie on E2's
-    // harmonics and say they cannot be told, as do the octave strings of drop D and open G; the nylon B3 and E4 are far
-    // under the low strings.
+    // string read; FluidR3 nylon 97.4 %, 0.2 %, none; steel 96.4 %, none, none; MuseScore nylon
+    // 98.6 %, none, none; steel 96.6 %, 0.2 %, none. Drop D, steel: FluidR3 96.8 %, none, none;
+    // MuseScore 96.6 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
+    // read from a G2 not found); MuseScore steel 97.1 %, none, none. The nearly tuned strums' B3 and
+    // E4 lie on E2's harmonics and say they cannot be told (before, where a partial 1 under half a
+    // resolution from another string's was placed from the partials above it, the steel guitars
+    // read 94.5 and 94.6 % within a cent), as do the octave strings of drop D and open G; the nylon
+    // B3 and E4 are far under the low strings.
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.99, 0.005, 0.05},
-                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.965, 0.005, 0.01},
-                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.94, 0.005, 0.01},
-                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.965, 0.005, 0.01},
-                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.94, 0.005, 0.01},
+                      SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.97, 0.005, 0.01},
+                      SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01},
+                      SoundfontCase{"MuseScoreNylon", CORVALE_MUSESCORE_SOUNDFONT, 24, 0.98, 0.005, 0.01},
+                      SoundfontCase{"MuseScoreSteel", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.96, 0.005, 0.01},
                       SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
-                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.95, 0.005, 0.01, kDropD},
+                      SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
                       SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.95, 0.005, 0.01, kOpenG},
                       SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.965, 0.005, 0.01,
                                     kOpenG}),
