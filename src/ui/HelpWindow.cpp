@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QLineEdit>
@@ -14,11 +17,16 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace corvale {
 
 namespace {
+
+// Long enough for the engine to read a large help file; checked this often.
+constexpr int kBuildWaitMs = 10000;
+constexpr unsigned long kBuildPollMs = 2;
 
 // Shows pages straight out of the compressed help file.
 class HelpBrowser : public QTextBrowser {
@@ -140,7 +148,17 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QStri
         m_page->setPlainText(m_problem);
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow()
+{
+    // The engine builds its contents and keyword index on threads of its own; a viewer closed
+    // while they still ran ended in a double free as one of them exited. The engine goes only
+    // once they are done.
+    const QHelpContentModel* contents = m_engine->contentModel();
+    const QHelpIndexModel* index = m_engine->indexModel();
+    const QDeadlineTimer deadline(kBuildWaitMs);
+    while ((contents->isCreatingContents() || index->isCreatingIndex()) && !deadline.hasExpired())
+        QThread::msleep(kBuildPollMs);
+}
 
 void HelpWindow::showContents()
 {
