@@ -30,6 +30,13 @@ constexpr int kUnheardLowest = 3;
 // In a peak shared with other strings' partials, theirs are there too where the strongest of them
 // is at least this share of the string's own, fitted jointly.
 constexpr double kBesideThereShare = 0.25;
+// Under a higher string that cannot be told, the partials this string does not share with it, up
+// to this one (above, a recorded string's strays blur whose a partial is), reach within so far of
+// the strongest it does share: a played string's own partials are no weaker than its others, an
+// unplayed one ringing along under the higher string is 30 to 40 dB down.
+constexpr int kOwnHighest = 8;
+constexpr double kOwnUnderUntoldDb = -36.0;
+
 // Partial 1 not read as measured is placed from so many of the lowest partials above it.
 constexpr int kPlacingPartials = 2;
 // Closer than this (in resolutions of the window) to another string's partial, a hidden partial 1
@@ -74,6 +81,35 @@ bool UnheardPartialOne(const StringEvidence& evidence)
     const std::vector<StringPartial>& partials = evidence.partials;
     return evidence.longWindow && partials.size() >= kUnheardLeast && Alone(partials) >= kUnheardAlone
         && partials.front().number <= kUnheardLowest;
+}
+
+// Partial 1 found while a higher string that cannot be told lies on the string's series: the
+// peaks the two share may all be that string's, and this one's own partials must stand beside
+// them. Far under, it may be an unplayed string ringing along under a played one (a muted D2
+// under a D3 in drop D, read from D3's partials and its own faint partial 1); within 26 dB where
+// partial 1 is the only one of its own, as it is for that D2 (a played string's partials 3 and 5
+// are there too).
+bool UnderAnUntoldString(const StringEvidence& evidence)
+{
+    if (evidence.untoldMultiples.empty() || evidence.partialOneHz <= 0.0)
+        return false;
+    const auto shared = [&](int number) {
+        return std::any_of(evidence.untoldMultiples.begin(), evidence.untoldMultiples.end(),
+                           [&](int every) { return number % every == 0; });
+    };
+    double own = 0.0;
+    double theirs = evidence.strongestNearby;
+    bool partialOneAlone = true;
+    for (const StringPartial& p : evidence.partials) {
+        if (shared(p.number)) {
+            theirs = std::max(theirs, p.amplitude);
+        } else if (p.number <= kOwnHighest) {
+            own = std::max(own, p.amplitude);
+            partialOneAlone = partialOneAlone && p.number == 1;
+        }
+    }
+    const double under = partialOneAlone ? kRingingAlongDb : kOwnUnderUntoldDb;
+    return own < std::pow(10.0, under / 20.0) * theirs;
 }
 
 // Where partial `p` places partial 1, by the fit's stretch.
@@ -168,7 +204,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
     verdict.ringingAlong = verdict.present && faint;
     verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
-    verdict.doubtful = verdict.present && doubtful && !verdict.ringingAlong;
+    verdict.doubtful = verdict.present && !verdict.ringingAlong && (doubtful || UnderAnUntoldString(evidence));
     return verdict;
 }
 

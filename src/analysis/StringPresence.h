@@ -30,6 +30,10 @@ struct StringEvidence {
     // the partials found.
     double strongestNearby = 0.0;
     bool longWindow = false; // long enough to hold two partials' places steady
+    // Higher strings that cannot be told from this one, whose notes lie near p/q times its own:
+    // this string's partials numbered a multiple of p may be theirs (2 under an octave string, 4
+    // for an A2 under a D3, whose partials 3, 6 and 9 lie on its 4, 8 and 12).
+    std::vector<int> untoldMultiples;
 };
 
 struct StringVerdict {
@@ -45,7 +49,8 @@ struct StringVerdict {
     bool ringingAlong = false;
     // Present (kept for the others' collisions), but partial 1 as measured lies beside another
     // string's partial and 2.5 cents or more from where the string's upper partials place it: the
-    // peak may be the other string's, and the string cannot be told.
+    // peak may be the other string's, and the string cannot be told; or its own partials, those
+    // no higher string that cannot be told shares, lie far under the ones such a string does.
     bool doubtful = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace corvale {
@@ -76,6 +77,18 @@ double weakestIn(const SlidingSpectrum& spectrum, double underStrongestDb)
     const double noise = 2.0 * spectrum.noiseFloor() / spectrum.windowSum();
     return std::max(kOverNoise * noise,
                     std::pow(10.0, underStrongestDb / 20.0) * 2.0 * spectrum.strongest() / spectrum.windowSum());
+}
+
+// The p of the simplest ratio p/q over 1 (q up to 4, p up to 8) within a string's search of
+// `ratio`: a string of a note that many times another's has its partials q, 2q, ... on that
+// string's p, 2p, ...; 0 where there is none.
+int sharedEvery(double ratio)
+{
+    for (int q = 1; q <= 4; ++q)
+        for (int p = q + 1; p <= 8; ++p)
+            if (std::gcd(p, q) == 1 && std::abs(1200.0 * std::log2(ratio * q / p)) <= kSearchCents)
+                return p;
+    return 0;
 }
 
 std::int32_t keptFactor(std::int32_t sampleRate)
@@ -294,6 +307,10 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
             evidence.partialOneHiddenByHz = std::abs(other - fit.partialOneHz);
     evidence.partialTwoShared = !neighbours(fit.partialHz(2), apartHz(), string, others).empty();
     evidence.strongestNearby = strongestNearby(m_targets[string], evidence.partials);
+    for (std::size_t j = 0; j < kStrings; ++j)
+        if (j != string && others[j].cannotTell && m_targets[j] > m_targets[string])
+            if (const int every = sharedEvery(m_targets[j] / m_targets[string]); every > 0)
+                evidence.untoldMultiples.push_back(every);
     return evidence;
 }
 

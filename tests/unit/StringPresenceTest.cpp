@@ -38,6 +38,7 @@ struct PresenceCase {
     bool doubtful = false; // partial 1 may be the other string's: not read
     double readOffTheFitCents = 0.0; // where it is read from the partials above, against the fit
     double hiddenByResolutions = 1.0; // where another string's partial hides partial 1: how far off
+    std::vector<int> untoldMultiples{}; // the partials a higher string that cannot be told may share
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -50,6 +51,7 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.partialOneShared = c.partialOneShared;
     evidence.partialOneBesideHz = c.partialOneBesideHz;
     evidence.partialOneHiddenByHz = c.partialOneShared ? c.hiddenByResolutions * kResolution : 0.0;
+    evidence.untoldMultiples = c.untoldMultiples;
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
         evidence.partials.push_back({h.number, hz, h.amplitude, h.alone, h.besideShare * h.amplitude});
@@ -158,6 +160,30 @@ INSTANTIATE_TEST_SUITE_P(
                      .present = true,
                      .readFromPartialOne = false,
                      .hiddenByResolutions = 0.3},
+        // Under an octave string that cannot be told, whose partials may be every second one of
+        // these: a faint partial 1 alone beside them, as an unplayed string ringing along has,
+        // cannot tell this string (a muted D2 under a D3); with a partial 3 of its own, or a
+        // partial 1 nearer the others, it is read.
+        PresenceCase{.name = "UnderAnUntoldOctaveOnlyPartialOne",
+                     .heard = {{1, 1.0}, {2, 60.0}, {4, 30.0}},
+                     .present = true,
+                     .doubtful = true,
+                     .untoldMultiples = {2}},
+        PresenceCase{.name = "UnderAnUntoldOctaveWithAPartialThree",
+                     .heard = {{1, 1.0}, {2, 60.0}, {3, 2.0}, {4, 30.0}},
+                     .present = true,
+                     .untoldMultiples = {2}},
+        PresenceCase{.name = "UnderAnUntoldOctaveStrongerPartialOne",
+                     .heard = {{1, 10.0}, {2, 60.0}, {4, 30.0}},
+                     .present = true,
+                     .untoldMultiples = {2}},
+        // Every partial of its own 40 dB under those an untold D3 may share with this A2 (its
+        // partials 4 and 8).
+        PresenceCase{.name = "UnderAnUntoldFourthAllFar",
+                     .heard = {{1, 1.0}, {3, 1.0}, {4, 100.0}, {8, 40.0}},
+                     .present = true,
+                     .doubtful = true,
+                     .untoldMultiples = {4}},
         PresenceCase{"HiddenPartialOneTwoOneShared", {{2, 60.0, 0.0, false}, {3, 30.0}}, true, true, 3.0, true, false},
         PresenceCase{"HiddenPartialOneTwoInAShortWindow", {{2, 60.0}, {3, 30.0}}, true, false, 3.0, false, false, true},
         PresenceCase{"HiddenPartialOneOneOfItsOwn", {{3, 30.0}}, true, true, 3.0, false},

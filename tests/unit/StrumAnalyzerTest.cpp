@@ -523,8 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontStrums,
     // Measured, standard tuning: TimGM6mb 100 % within a cent, none more than 5 c off, no muted
     // string read; FluidR3 nylon 97.4 %, 0.2 %, none; steel 96.4 %, none, none; MuseScore nylon
-    // 98.6 %, none, none; steel 96.6 %, 0.2 %, none. Drop D, steel: FluidR3 96.8 %, none, none;
-    // MuseScore 96.6 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
+    // 98.6 %, none, none; steel 96.6 %, 0.2 %, none. Drop D, steel: FluidR3 97.0 %, none, none;
+    // MuseScore 96.8 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
     // read from a G2 not found); MuseScore steel 97.1 %, none, none. The nearly tuned strums' B3 and
     // E4 lie on E2's harmonics and say they cannot be told (before, where a partial 1 under half a
     // resolution from another string's was placed from the partials above it, the steel guitars
