@@ -385,15 +385,19 @@ bool StrumAnalyzer::onLowerOctave(std::size_t string, const StiffString& fit,
     const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
     const StiffString lower{0.5 * fit.partialOneHz, fit.inharmonicity};
     for (std::size_t j = 0; j < kStrings; ++j) {
-        if (j == string || !others[j].searched || others[j].present || others[j].sounding
+        if (j == string || !others[j].searched || others[j].present
             || std::abs(1200.0 * std::log2(m_targets[string] / (2.0 * m_targets[j]))) > kSearchCents)
             continue;
         for (int number = 3; number <= kLowerOctaveHighest; number += 2) {
             const double hz = lower.partialHz(number);
             const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
+            if (hz >= kKeptHz)
+                break;
+            // Where another string's partial shares the peak, fitted jointly with it: in open G
+            // few of the lower octave's odd partials stand alone.
             Partial partial;
-            if (hz < kKeptHz && neighbours(hz, apartHz() + reach, string, others).empty()
-                && measurePeak(hz, reach, {}, partial) && partial.amplitude >= threshold)
+            if (measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, others), partial)
+                && partial.amplitude >= threshold)
                 return true;
         }
     }

@@ -255,6 +255,22 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
     EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }
 
+// Open G off the law, partial 1 20 dB weak: a D4 17 cents sharp over a D3 27 cents flat that
+// cannot be told, whose partials 2, 4 and 8 lie where a D4 50 cents flat would have its own. The
+// D4 may say it cannot be told, never read them.
+TEST(Strum, AnOctaveStringIsNotReadFromALowerOctaveThatCannotBeTold)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kOpenG);
+    play.lawless = true;
+    play.weakFundamentalDb = -20.0;
+    const testing::Strum strum = testing::seededStrum(17, play);
+    Judgement j;
+    judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j, {0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(j.overFiveCents, 0) << "of " << j.presentBlocks << " blocks read, the worst " << j.worstCents
+                                  << " cents off";
+}
+
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie a
 // few cents off the low strings' partials, where they are read.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
@@ -525,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
     // string read; FluidR3 nylon 97.4 %, 0.2 %, none; steel 96.4 %, none, none; MuseScore nylon
     // 98.6 %, none, none; steel 96.6 %, 0.2 %, none. Drop D, steel: FluidR3 97.0 %, none, none;
     // MuseScore 96.8 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
-    // read from a G2 not found); MuseScore steel 97.1 %, none, none. The nearly tuned strums' B3 and
+    // read from a G2 not found); MuseScore steel 97.8 %, none, none. The nearly tuned strums' B3 and
     // E4 lie on E2's harmonics and say they cannot be told (before, where a partial 1 under half a
     // resolution from another string's was placed from the partials above it, the steel guitars
     // read 94.5 and 94.6 % within a cent), as do the octave strings of drop D and open G; the nylon
