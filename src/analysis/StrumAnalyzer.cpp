@@ -44,9 +44,16 @@ constexpr double kLargestInharmonicity = 0.001;
 // clear yet, it is left free.
 constexpr double kEarlyInharmonicity = 5e-4;
 constexpr int kPasses = 3;
-// A lower octave's odd partials looked for, from 3 up: above, a recorded string's partials stray
-// too far from the law to be placed.
-constexpr int kLowerOctaveHighest = 11;
+// The partials of a lower string not read that are looked for under a string read, those the
+// string does not share: an octave under, its odd partials from 3 (above 11, a recorded string's
+// partials stray too far from the law to be placed); a twelfth under (an A2 under E4), its
+// partials 1 and 2 (its 4 and 5 lie among the other strings').
+struct LowerString {
+    int times; // the string's note over the lower one's
+    int first;
+    int last;
+};
+constexpr std::array<LowerString, 2> kLowerStrings{{{2, 3, 11}, {3, 1, 2}}};
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
 // Another string's partial this close to partial 1 (in resolutions) may be what was measured.
@@ -330,7 +337,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.ringingAlong = verdict.ringingAlong;
     fit.doubtful = verdict.doubtful;
     fit.sounding = verdict.present || verdict.cannotTell;
-    if (fit.present && onLowerOctave(string, evidence.fit, others))
+    if (fit.present && onUnreadLowerString(string, evidence.fit, others))
         fit.doubtful = true;
     if (fit.present && onUntoldSeries(string, evidence, others)) {
         fit.present = false;
@@ -379,26 +386,30 @@ bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
     return false;
 }
 
-bool StrumAnalyzer::onLowerOctave(std::size_t string, const StiffString& fit,
-                                  const std::array<StringFit, kStrings>& others) const
+bool StrumAnalyzer::onUnreadLowerString(std::size_t string, const StiffString& fit,
+                                        const std::array<StringFit, kStrings>& others) const
 {
     const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
-    const StiffString lower{0.5 * fit.partialOneHz, fit.inharmonicity};
-    for (std::size_t j = 0; j < kStrings; ++j) {
-        if (j == string || !others[j].searched || others[j].present
-            || std::abs(1200.0 * std::log2(m_targets[string] / (2.0 * m_targets[j]))) > kSearchCents)
-            continue;
-        for (int number = 3; number <= kLowerOctaveHighest; number += 2) {
-            const double hz = lower.partialHz(number);
-            const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
-            if (hz >= kKeptHz)
-                break;
-            // Where another string's partial shares the peak, fitted jointly with it: in open G
-            // few of the lower octave's odd partials stand alone.
-            Partial partial;
-            if (measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, others), partial)
-                && partial.amplitude >= threshold)
-                return true;
+    for (const LowerString& under : kLowerStrings) {
+        const StiffString lower{fit.partialOneHz / under.times, fit.inharmonicity};
+        for (std::size_t j = 0; j < kStrings; ++j) {
+            if (j == string || !others[j].searched || others[j].present
+                || std::abs(1200.0 * std::log2(m_targets[string] / (under.times * m_targets[j]))) > kSearchCents)
+                continue;
+            for (int number = under.first; number <= under.last; ++number) {
+                if (number % under.times == 0)
+                    continue;
+                const double hz = lower.partialHz(number);
+                if (hz >= kKeptHz)
+                    break;
+                // Where another string's partial shares the peak, fitted jointly with it: in open
+                // G few of the lower octave's odd partials stand alone.
+                const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
+                Partial partial;
+                if (measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, others), partial)
+                    && partial.amplitude >= threshold)
+                    return true;
+            }
         }
     }
     return false;

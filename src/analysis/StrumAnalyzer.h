@@ -27,8 +27,8 @@
 //     string's partial 2, 3 or 4 lies within its search, cannot be told from them rather than not
 //     heard (B3 and E4 nearly on a supple low E's harmonics, an octave string as far off its note
 //     as its lower octave), and nor can a string found only on the series of a lower one that
-//     cannot be told itself, nor one whose lower octave was not read while that octave's odd
-//     partials, which this string does not share, stand where they would lie;
+//     cannot be told itself, nor one whose lower octave or twelfth was not read while that
+//     string's partials which this one does not share stand where they would lie;
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings (those
@@ -109,15 +109,18 @@ private:
     bool onLowerSeries(std::size_t string, double stiffness, const std::array<StringFit, kStrings>& others) const;
     bool onUntoldSeries(std::size_t string, const StringEvidence& evidence,
                         const std::array<StringFit, kStrings>& others) const;
-    // The string's partials may all be a string's an octave under it that was not read (not
-    // found, or found but not to be told from another): one of that string's odd partials 3 to
-    // 11, which this one does not share, stands where its fit places it (a nylon G3 read 25 cents
-    // off from G2's partial 2, where G2's partial 1 is too weak to find G2, and G3 takes G2's even
-    // partials for its own; a D4 off the law read 50 cents flat from the partials 2, 4 and 8 of a
-    // D3 that could not be told). Such a string is kept for the others' collisions and shown as
-    // not to be told: left out, a played D4 in open G left its partials to a D3 hidden on D2's,
-    // which then was not found either, and the D4 stayed untold on it.
-    bool onLowerOctave(std::size_t string, const StiffString& fit, const std::array<StringFit, kStrings>& others) const;
+    // The string's partials may all be those of a string an octave or a twelfth under it that
+    // was not read (not found, or found but not to be told from another): one of that string's
+    // partials that this one does not share (an octave under, its odd ones 3 to 11; a twelfth
+    // under, its partials 1 and 2) stands where this string's fit places it. A nylon G3 was read
+    // 25 cents off from G2's partial 2, where G2's partial 1 is too weak to find G2, and G3 took
+    // G2's even partials for its own; a D4 off the law 50 cents flat from the partials 2, 4 and 8
+    // of a D3 that could not be told; a steel E4 in drop D 5 cents off from the partial 3 of an
+    // A2 not found. Such a string is kept for the others' collisions and shown as not to be told:
+    // left out, a played D4 in open G left its partials to a D3 hidden on D2's, which then was
+    // not found either, and the D4 stayed untold on it.
+    bool onUnreadLowerString(std::size_t string, const StiffString& fit,
+                             const std::array<StringFit, kStrings>& others) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;
     // The other sounding strings' partials within `apartHz` of `hz`.
     std::vector<double> neighbours(double hz, double apartHz, std::size_t string,

@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
     // Measured, standard tuning: TimGM6mb 100 % within a cent, none more than 5 c off, no muted
     // string read; FluidR3 nylon 97.4 %, 0.2 %, none; steel 96.4 %, none, none; MuseScore nylon
     // 98.6 %, none, none; steel 96.6 %, 0.2 %, none. Drop D, steel: FluidR3 97.0 %, none, none;
-    // MuseScore 96.8 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
+    // MuseScore 96.7 %, none, none. Open G: FluidR3 nylon 95.7 %, 0.2 %, none (0.7 % where G3 was
     // read from a G2 not found); MuseScore steel 97.8 %, none, none. The nearly tuned strums' B3 and
     // E4 lie on E2's harmonics and say they cannot be told (before, where a partial 1 under half a
     // resolution from another string's was placed from the partials above it, the steel guitars
@@ -636,7 +636,9 @@ void PrintTo(const MutedCase& c, std::ostream* out)
 class SoundfontMutedStrings : public ::testing::TestWithParam<MutedCase> {};
 
 // A string not played whose partials all lie on the others' partials, as recorded strings stray
-// from the law: four strums, detuned at random or nearly in tune, the same string muted.
+// from the law: four strums, detuned at random or nearly in tune, the same string muted. The
+// strings played are read within the goal too: no more than 0.5 % of their blocks more than 5
+// cents off (a steel E4 in drop D was read from the partial 3 of an A2 not found, in 0.6 %).
 TEST_P(SoundfontMutedStrings, AreNotShown)
 {
     const MutedCase& row = GetParam();
@@ -644,8 +646,6 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
         GTEST_SKIP() << row.path << " is not there";
     testing::SoundfontStrummer strummer(row.path, row.program);
     ASSERT_TRUE(strummer.opened());
-    std::array<bool, 6> judged{};
-    judged[row.muted] = true;
     Judgement j;
     for (std::uint32_t seed = 0; seed < 4; ++seed) {
         std::mt19937 generator(5000 + seed * 7 + static_cast<std::uint32_t>(row.muted));
@@ -654,10 +654,12 @@ TEST_P(SoundfontMutedStrings, AreNotShown)
         muted[row.muted] = true;
         const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted,
                                                              seed + 100 * static_cast<std::uint32_t>(row.muted));
-        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(row.notes), j, judged);
+        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(row.notes), j);
     }
-    std::printf("%s: shown in %d of %d blocks\n", row.name, j.mutedRead, j.mutedBlocks);
+    std::printf("%s: shown in %d of %d blocks; the others more than 5 c off in %d of %d\n", row.name, j.mutedRead,
+                j.mutedBlocks, j.overFiveCents, j.presentBlocks);
     EXPECT_LE(j.mutedShare(), row.mutedShown) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
+    EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
 }
 
 INSTANTIATE_TEST_SUITE_P(
