@@ -98,6 +98,16 @@ int sharedEvery(double ratio)
     return 0;
 }
 
+// How far the nearest of `others` lies from `hz`; 0 where there are none.
+double nearestApart(double hz, const std::vector<double>& others)
+{
+    double nearest = 0.0;
+    for (const double other : others)
+        if (nearest == 0.0 || std::abs(other - hz) < nearest)
+            nearest = std::abs(other - hz);
+    return nearest;
+}
+
 std::int32_t keptFactor(std::int32_t sampleRate)
 {
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(sampleRate / kLowestKeptRate));
@@ -289,11 +299,8 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         if (number == 1) {
             evidence.partialOneHz = partial.hz;
             evidence.partialOneAmplitude = partial.amplitude;
-            const std::vector<double> near = neighbours(partial.hz, kBesideResolutions * m_spectrum.resolutionHz(),
-                                                        string, others);
-            for (const double other : near)
-                if (evidence.partialOneBesideHz == 0.0 || std::abs(other - partial.hz) < evidence.partialOneBesideHz)
-                    evidence.partialOneBesideHz = std::abs(other - partial.hz);
+            evidence.partialOneBesideHz = nearestApart(
+                partial.hz, neighbours(partial.hz, kBesideResolutions * m_spectrum.resolutionHz(), string, others));
         }
         // Partial 1 and the stretch from the partials so far.
         if (evidence.partials.size() >= 2) {
@@ -309,9 +316,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     }
     const std::vector<double> hiding = neighbours(fit.partialOneHz, apartHz(), string, others);
     evidence.partialOneShared = !hiding.empty();
-    for (const double other : hiding)
-        if (evidence.partialOneHiddenByHz == 0.0 || std::abs(other - fit.partialOneHz) < evidence.partialOneHiddenByHz)
-            evidence.partialOneHiddenByHz = std::abs(other - fit.partialOneHz);
+    evidence.partialOneHiddenByHz = nearestApart(fit.partialOneHz, hiding);
     evidence.partialTwoShared = !neighbours(fit.partialHz(2), apartHz(), string, others).empty();
     evidence.strongestNearby = strongestNearby(m_targets[string], evidence.partials);
     for (std::size_t j = 0; j < kStrings; ++j)
