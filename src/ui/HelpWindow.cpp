@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -24,9 +25,10 @@ namespace corvale {
 
 namespace {
 
-// Long enough for the engine to read a large help file; checked this often.
+// Long enough for the engine to read a large help file; checked this often (ten times as often
+// when nothing waits).
 constexpr int kBuildWaitMs = 10000;
-constexpr unsigned long kBuildPollMs = 2;
+constexpr int kBuildPollMs = 2;
 
 // Shows pages straight out of the compressed help file.
 class HelpBrowser : public QTextBrowser {
@@ -146,22 +148,52 @@ HelpWindow::HelpWindow(QHelpEngine* engine, const QString& helpFile, const QStri
 
     if (!m_problem.isEmpty())
         m_page->setPlainText(m_problem);
+
+    m_leaving.setInterval(kBuildPollMs * 10);
+    connect(&m_leaving, &QTimer::timeout, this, &HelpWindow::leaveOnceBuilt);
 }
 
 HelpWindow::~HelpWindow()
 {
-    // The engine builds its contents and keyword index on threads of its own; a viewer closed
-    // while they still ran ended in a double free as one of them exited. The engine goes only
-    // once they are done.
-    const QHelpContentModel* contents = m_engine->contentModel();
-    const QHelpIndexModel* index = m_engine->indexModel();
+    // Closed from the window, the viewer waits out the engine's threads hidden (`closeEvent`);
+    // only one deleted some other way while they run waits for them here.
     const QDeadlineTimer deadline(kBuildWaitMs);
-    while ((contents->isCreatingContents() || index->isCreatingIndex()) && !deadline.hasExpired())
-        QThread::msleep(kBuildPollMs);
+    while (building() && !deadline.hasExpired())
+        QThread::msleep(static_cast<unsigned long>(kBuildPollMs));
+}
+
+bool HelpWindow::building() const
+{
+    return m_engine->contentModel()->isCreatingContents() || m_engine->indexModel()->isCreatingIndex();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    // The engine builds its contents and keyword index on threads of its own; a viewer freed
+    // while they still ran ended in a double free as one of them exited. So a viewer closed
+    // then hides, and goes once they are done, without holding up the window it was opened
+    // from.
+    if (!building()) {
+        m_leaving.stop();
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    hide();
+    m_leaving.start();
+}
+
+void HelpWindow::leaveOnceBuilt()
+{
+    if (building())
+        return;
+    m_leaving.stop();
+    deleteLater();
 }
 
 void HelpWindow::showContents()
 {
+    m_leaving.stop();
     m_tabs->setCurrentIndex(0);
     if (m_problem.isEmpty())
         m_page->setSource(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(m_namespace)));
@@ -172,6 +204,7 @@ void HelpWindow::showContents()
 
 void HelpWindow::showIndex(const QString& keyword)
 {
+    m_leaving.stop();
     m_tabs->setCurrentIndex(1);
     m_keyword->setText(keyword);
     m_engine->indexWidget()->filterIndices(keyword);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -30,8 +31,14 @@ public:
     QLineEdit* keywordBox() const { return m_keyword; }
     QTextBrowser* page() const { return m_page; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     HelpWindow(QHelpEngine* engine, const QString& helpFile, const QString& problem);
+    // The engine's threads are still building its contents or keyword index.
+    bool building() const;
+    void leaveOnceBuilt();
 
     QHelpEngine* m_engine;
     QString m_namespace;
@@ -39,6 +46,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_keyword = nullptr;
     QTextBrowser* m_page = nullptr;
+    QTimer m_leaving; // closed while the engine builds: goes once it is done
 };
 
 } // namespace corvale

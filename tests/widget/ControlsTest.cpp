@@ -69,6 +69,7 @@ private slots:
     void helpWithoutAFile();
     void helpWithAMissingFileIsReportedByTheViewer();
     void helpOpensContentsAndTheIndex();
+    void helpClosedAsSoonAsOpenedHidesAndGoes();
     void theKeyboardReachesEveryMenuItem_data();
     void theKeyboardReachesEveryMenuItem();
     void f1OpensTheHelpAndEscOrCtrlWCloseIt_data();
@@ -694,6 +695,25 @@ void ControlsTest::helpOpensContentsAndTheIndex()
     QCOMPARE(help->tabs()->currentIndex(), 1);
     QCOMPARE(help->keywordBox()->text(), QString());
     QVERIFY(f.messages.isEmpty());
+    w.close();
+}
+
+// Closed the moment it opens, while the engine may still be building its contents and index on
+// threads of its own: the viewer is gone from the screen at once, and freed once they are done.
+void ControlsTest::helpClosedAsSoonAsOpenedHidesAndGoes()
+{
+    MainWindowFixture f;
+    f.helpFile = QStringLiteral(CORVALE_HELP_FILE_BUILT);
+    frmMain& w = f.load();
+    w.mnuHelpContents->trigger();
+    QPointer<HelpWindow> help;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top))
+            help = h;
+    QVERIFY(help);
+    help->close();
+    QVERIFY(!help->isVisible());
+    QTRY_VERIFY(help.isNull());
     w.close();
 }
 
