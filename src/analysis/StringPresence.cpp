@@ -19,6 +19,9 @@ constexpr double kOutOfRangeCents = 55.0;
 // levels to settle, within the second.
 constexpr double kRingingAlongDb = -26.0;
 constexpr double kRingingAlongShortDb = -40.0;
+// In a short window past the strings' entries, blurred more by the others' partials than a long
+// one.
+constexpr double kRingingAlongSettledDb = -30.0;
 // Partial 1 beside another string's partial this far from where the string's own upper partials
 // place it is not trusted.
 constexpr double kDoubtfulCents = 2.5;
@@ -51,7 +54,9 @@ constexpr double kHiddenUnresolved = 0.5;
 // partial above may be another string's, which a recorded string's stray from the law leaves
 // unpredicted. It is judged where the level shows, by partial 1 or 2 found (an octave string's lie
 // in its lower octave's lobes, and only its weak upper partials may be), and in a short window
-// only far down (there the levels are not yet steady).
+// only further down: far down before the strings' levels settle, less far once they have (a
+// window past their entries, or one that started over while they rang: a muted string ringing
+// along 30 to 40 dB down was shown after every settling note's restart).
 bool Faint(const StringEvidence& evidence, double loudest)
 {
     double low = 0.0;
@@ -63,7 +68,9 @@ bool Faint(const StringEvidence& evidence, double loudest)
     }
     const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
     const double level = partialTwo || partialTwoMissing ? low : loudest;
-    const double under = evidence.longWindow ? kRingingAlongDb : kRingingAlongShortDb;
+    const double under = evidence.longWindow ? kRingingAlongDb
+        : evidence.levelsSettled             ? kRingingAlongSettledDb
+                                             : kRingingAlongShortDb;
     return low > 0.0 && level < std::pow(10.0, under / 20.0) * evidence.strongestNearby;
 }
 

@@ -30,6 +30,9 @@ struct StringEvidence {
     // the partials found.
     double strongestNearby = 0.0;
     bool longWindow = false; // long enough to hold two partials' places steady
+    // Short, but the strings' levels have settled: the window is past their entries, or it started
+    // over while they rang (a peg turned, a recorded note settling).
+    bool levelsSettled = false;
     // Higher strings that cannot be told from this one, whose notes lie near p/q times its own:
     // this string's partials numbered a multiple of p may be theirs (2 under an octave string, 4
     // for an A2 under a D3, whose partials 3, 6 and 9 lie on its 4, 8 and 12).
@@ -71,8 +74,9 @@ struct StringVerdict {
 // rules, but whose partial 1 another string hides while two or more partials of its own (sharing no
 // factor) were found, cannot be told from that string. A string whose level (partials 1 and 2, or
 // partial 1 alone where partial 2 is missing and nothing hides it) lies more than 26 dB under the
-// strongest other peak where its first four partials lie, in a long window (40 dB, in a short one),
-// rings along: it is kept, so that the others' collisions with it are judged, but not shown. A
+// strongest other peak where its first four partials lie, in a long window (30 dB in a short one
+// where the levels have settled, 40 dB before), rings along: it is kept, so that the others'
+// collisions with it are judged, but not shown. A
 // string read from partial 1 as measured, where that lies beside another string's partial and 2.5
 // cents or more from where its upper partials place it, is doubtful: kept likewise, and shown as
 // not to be told.

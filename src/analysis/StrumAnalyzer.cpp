@@ -21,6 +21,9 @@ constexpr double kAttackSeconds = 0.1; // after the onset: the pick's noise and 
 constexpr double kShortestSeconds = 0.25;
 constexpr double kLongestSeconds = 1.5;
 constexpr double kSteadySeconds = 0.8;
+// From this long a window on, the strings' entries lie far enough back for their levels to tell
+// one that only rings along.
+constexpr double kLevelsSettledSeconds = 0.6;
 constexpr double kQuietestPartial = 8.0; // the strongest partial's amplitude, -72 dB of full scale
 // A string is searched this far either side of its note.
 constexpr double kSearchCents = 60.0;
@@ -267,6 +270,8 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     evidence.targetHz = m_targets[string];
     evidence.resolutionHz = m_spectrum.resolutionHz();
     evidence.longWindow = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
+    evidence.levelsSettled = m_turned >= 0
+        || static_cast<double>(m_spectrum.length()) >= kLevelsSettledSeconds * m_rate;
     StiffString& fit = evidence.fit;
     fit.partialOneHz = partialOneHz;
     fit.inharmonicity = others[string].present ? others[string].inharmonicity : 0.0;
@@ -513,7 +518,8 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     // string read anew shows where it is now. One the new window cannot tell from another string
     // says so: the old reading may have been that string's harmonic. One it finds only ringing
     // along is let go: the old reading, from a window too short to judge that, was a muted
-    // string's faint peak beside the others' harmonics.
+    // string's faint peak beside the others' harmonics. So is one it finds nothing of once it is
+    // long enough to judge.
     const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     if (steady)
         m_turned = -1;
@@ -521,7 +527,8 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         if (!m_holding[string])
             continue;
         const StringReading& now = reading.strings[string];
-        if (now.present || now.cannotTell || m_fits[string].ringingAlong || m_spectrum.length() >= m_maxLength)
+        if (now.present || now.cannotTell || m_fits[string].ringingAlong || m_spectrum.length() >= m_maxLength
+            || (steady && !m_fits[string].present))
             m_holding[string] = false;
         else
             reading.strings[string] = m_held.strings[string];

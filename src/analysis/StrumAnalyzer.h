@@ -32,8 +32,8 @@
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings (those
-//     from a window 0.8 s long or more) until the new window reads them, or says it cannot tell
-//     them.
+//     from a window 0.8 s long or more) until the new window reads them, says it cannot tell
+//     them, or, once 0.8 s long itself, finds nothing of them.
 
 #include "Decimator.h"
 #include "SlidingSpectrum.h"

@@ -256,6 +256,7 @@ struct AlongCase {
     bool partialOneShared;
     bool ringsAlong;
     bool partialTwoShared = false; // another string's partial lies where partial 2 would
+    bool levelsSettled = false; // a short window past the strings' entries
 };
 
 class RingingAlong : public ::testing::TestWithParam<AlongCase> {};
@@ -269,6 +270,7 @@ TEST_P(RingingAlong, IsToldByItsLevelBesideTheOthers)
     PresenceCase presence{c.name, c.heard, c.partialOneShared, c.longWindow, 3.0, true};
     StringEvidence evidence = evidenceOf(presence);
     evidence.partialTwoShared = c.partialTwoShared;
+    evidence.levelsSettled = c.levelsSettled;
     double loudest = 0.0;
     for (const Heard& h : c.heard)
         loudest = std::max(loudest, h.amplitude);
@@ -289,6 +291,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // muted B3's faint partial 1 read just after the window started over).
                       AlongCase{
                           "FortyFiveDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 45.0, false, false, true},
+                      // Short, but past the strings' entries or started over while they rang: a muted
+                      // string ringing along 30 to 40 dB down read after a recorded note's pitch settled.
+                      AlongCase{"ThirtyTwoDecibelsDownInAShortWindowPastTheEntries",
+                                {{1, 100.0}, {2, 60.0}},
+                                32.0,
+                                false,
+                                false,
+                                true,
+                                false,
+                                true},
+                      AlongCase{"TwentyEightDecibelsDownInAShortWindowPastTheEntries",
+                                {{1, 100.0}, {2, 60.0}},
+                                28.0,
+                                false,
+                                false,
+                                false,
+                                false,
+                                true},
                       // Partial 1 weak, partial 2 carries the string's level.
                       AlongCase{"WeakPartialOne", {{1, 3.0}, {2, 100.0}, {3, 40.0}}, 20.0, true, false, false},
                       // A strong partial 4 that is another string's does not lift a string ringing along.

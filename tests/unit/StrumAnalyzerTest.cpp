@@ -228,7 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.8,
                                 {1, 1, 1, 1, 1, 1},
                                 0.95,
-                                0.02}),
+                                0.02},
+                      // As those, while the notes settle or their loops jump: the window starts over
+                      // where a string's pitch moves, and a short one must tell the muted strings too.
+                      // 2.8 % of their blocks are shown here, over the 2 % goal: a muted E4 ringing
+                      // along as loud beside the strings around it as a recorded strum's softest
+                      // played string.
+                      StrumCase{"RingingAlongWhileTheNotesSettle",
+                                kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t seed) {
+                                    play.ringingAlong = true;
+                                    play.settling = true;
+                                    play.loopJumps = true;
+                                    for (std::size_t k = 0; k < 6; ++k)
+                                        play.muted[k] = (seed * 7 + k * 3) % 4 == 0;
+                                },
+                                0.8,
+                                {1, 1, 1, 1, 1, 1},
+                                0.92,
+                                0.03}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // As recorded guitars are, every string judged: B3 and E4, whose partials lie on E2's and A2's
@@ -269,6 +287,31 @@ TEST(Strum, AnOctaveStringIsNotReadFromALowerOctaveThatCannotBeTold)
     judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j, {0, 0, 0, 0, 0, 1});
     EXPECT_EQ(j.overFiveCents, 0) << "of " << j.presentBlocks << " blocks read, the worst " << j.worstCents
                                   << " cents off";
+}
+
+// A muted E4 ringing along, read in the long window 13.6 cents sharp (faint, but not quite under
+// the line), and held when the window started over for a settling string 1.8 s after the strum.
+// The new window finds nothing of it: once that window is long enough to judge, 0.8 s on, the held
+// reading goes, rather than when it is as long as it gets.
+TEST(Strum, AHeldReadingGoesOnceTheNewWindowIsLongAndFindsNothing)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kStandard);
+    play.ringingAlong = true;
+    play.settling = true;
+    play.loopJumps = true;
+    for (std::size_t k = 0; k < 6; ++k)
+        play.muted[k] = (19 * 7 + k * 3) % 4 == 0;
+    ASSERT_TRUE(play.muted[5]);
+    const testing::Strum strum = testing::seededStrum(19, play);
+    StrumAnalyzer analyzer(play.notesHz);
+    int shownLate = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 2.15)
+            shownLate += reading.strings[5].present;
+    }
+    EXPECT_EQ(shownLate, 0);
 }
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie a
@@ -666,15 +709,16 @@ INSTANTIATE_TEST_SUITE_P(
     Strums, SoundfontMutedStrings,
     // Measured: the nylon D4 in open G shown in none of its blocks (31 % and 36 % before its
     // partials on a hidden D3's were told, 6 % before a stiffness fitted to a few of a string's
-    // strayed partials was held down); the steel B3 in drop D none and 4 %, where only a faint
-    // partial 1 stands beside the low strings' strayed harmonics (30 % and 32 %; 8 % on MuseScore
-    // while a reading from a short window was held after the window started over); the steel D3 in
+    // strayed partials was held down); the steel B3 in drop D in none, where only a faint partial 1
+    // stands beside the low strings' strayed harmonics (30 % and 32 %; on MuseScore 8 % while a
+    // reading from a short window was held after the window started over, 4 % while a short window
+    // judged ringing along by 40 dB even past the strings' entries); the steel D3 in
     // drop D 1 % and 2 %, where the passes took D2's even partials for it in turn with D2 (14 % and
     // 21 %; 7 % on MuseScore where a D2 not found left them to it).
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.01},
-                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.04},
+                      MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.01},
                       MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.02},
                       MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.03}),
     [](const auto& row) { return std::string(row.param.name); });
