@@ -159,6 +159,17 @@ double FromLowestPartials(const StringEvidence& evidence)
     return count ? sum / count : evidence.fit.partialOneHz;
 }
 
+// Partial 1 placed from the partials above it, where the joint fit measured it too near another
+// string's partial to read it as measured, and the two lie cents apart: the fit leans a cent at the
+// most, so the partials above have strayed from the law, or the peak is the other string's strayed
+// partial (a lawless E4 placed 5 cents flat from its partials 2 and 4 where its partial 1 stood
+// beside E2's partial 4).
+bool PlacedAwayFromLeaning(const StringEvidence& evidence, const StringVerdict& verdict)
+{
+    return !verdict.fromPartialOne && evidence.partialOneLeaningHz > 0.0
+        && std::abs(1200.0 * std::log2(evidence.partialOneLeaningHz / verdict.partialOneHz)) > kDoubtfulCents;
+}
+
 } // namespace
 
 StringVerdict JudgeString(const StringEvidence& evidence)
@@ -196,7 +207,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
             || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
                    return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
                });
-        const bool unresolved = evidence.longWindow
+        const bool unresolved = (evidence.longWindow || evidence.startedOver)
             && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz;
         present = consistent && common == 1
             && ((evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence));
@@ -211,7 +222,8 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
     verdict.ringingAlong = verdict.present && faint;
     verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
-    verdict.doubtful = verdict.present && !verdict.ringingAlong && (doubtful || UnderAnUntoldString(evidence));
+    verdict.doubtful = verdict.present && !verdict.ringingAlong
+        && (doubtful || PlacedAwayFromLeaning(evidence, verdict) || UnderAnUntoldString(evidence));
     return verdict;
 }
 

@@ -270,7 +270,8 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     evidence.targetHz = m_targets[string];
     evidence.resolutionHz = m_spectrum.resolutionHz();
     evidence.longWindow = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
-    evidence.levelsSettled = m_turned >= 0
+    evidence.startedOver = m_turned >= 0;
+    evidence.levelsSettled = evidence.startedOver
         || static_cast<double>(m_spectrum.length()) >= kLevelsSettledSeconds * m_rate;
     StiffString& fit = evidence.fit;
     fit.partialOneHz = partialOneHz;
@@ -292,10 +293,15 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         // Partial 1 is read as it is measured, so it must stand clear of the partial beside it:
         // closer, the joint fit still holds but leans a cent towards the other (an octave string
         // over its lower octave's partial 2), and the fit of the partials above places it better.
+        // Where that fit places it cents from there, on a recorded string, neither can be trusted
+        // (`StringPresence`).
         if (number == 1 && std::any_of(beside.begin(), beside.end(), [&](double other) {
                 return std::abs(other - partial.hz) < kPartialOneClear * m_spectrum.resolutionHz();
-            }))
+            })) {
+            if (partial.amplitude >= threshold)
+                evidence.partialOneLeaningHz = partial.hz;
             continue;
+        }
         if (partial.amplitude < threshold)
             continue;
         partial.number = number;

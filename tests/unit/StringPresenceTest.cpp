@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace corvale {
 namespace {
@@ -39,6 +41,10 @@ struct PresenceCase {
     double readOffTheFitCents = 0.0; // where it is read from the partials above, against the fit
     double hiddenByResolutions = 1.0; // where another string's partial hides partial 1: how far off
     std::vector<int> untoldMultiples{}; // the partials a higher string that cannot be told may share
+    bool startedOver = false; // a short window that started over while the strings rang
+    // Partial 1 as the joint fit measured it too near another string's partial to be read, against
+    // the fit; none where it was not measured so.
+    std::optional<double> leaningCents{};
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -52,6 +58,9 @@ StringEvidence evidenceOf(const PresenceCase& c)
     evidence.partialOneBesideHz = c.partialOneBesideHz;
     evidence.partialOneHiddenByHz = c.partialOneShared ? c.hiddenByResolutions * kResolution : 0.0;
     evidence.untoldMultiples = c.untoldMultiples;
+    evidence.startedOver = c.startedOver;
+    if (c.leaningCents)
+        evidence.partialOneLeaningHz = evidence.fit.partialOneHz * std::exp2(*c.leaningCents / 1200.0);
     for (const Heard& h : c.heard) {
         const double hz = evidence.fit.partialHz(h.number) * std::exp2(h.centsOffTheFit / 1200.0);
         evidence.partials.push_back({h.number, hz, h.amplitude, h.alone, h.besideShare * h.amplitude});
@@ -160,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                      .present = true,
                      .readFromPartialOne = false,
                      .hiddenByResolutions = 0.3},
+        // Short, but started over while the strings rang (a settling note's pitch followed): past
+        // the strum's first second, it cannot be told as in a long window.
+        PresenceCase{.name = "HiddenPartialOneUnresolvedWhereTheWindowStartedOver",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .longWindow = false,
+                     .present = false,
+                     .cannotTell = true,
+                     .hiddenByResolutions = 0.3,
+                     .startedOver = true},
+        // Partial 1 measured beside another string's partial, too near it to be read, and placed
+        // from the partials above: cents from where the joint fit measured it, one of the two has
+        // strayed, and the string cannot be told; within a cent or two, it is read.
+        PresenceCase{.name = "PartialOneMeasuredCentsFromWhereThePartialsAbovePlaceIt",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .present = true,
+                     .readFromPartialOne = false,
+                     .doubtful = true,
+                     .hiddenByResolutions = 1.5,
+                     .leaningCents = 4.0},
+        PresenceCase{.name = "PartialOneMeasuredNearWhereThePartialsAbovePlaceIt",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .present = true,
+                     .readFromPartialOne = false,
+                     .hiddenByResolutions = 1.5,
+                     .leaningCents = -1.5},
         // Under an octave string that cannot be told, whose partials may be every second one of
         // these: a faint partial 1 alone beside them, as an unplayed string ringing along has,
         // cannot tell this string (a muted D2 under a D3); with a partial 3 of its own, or a
