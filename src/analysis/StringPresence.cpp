@@ -170,6 +170,36 @@ bool PlacedAwayFromLeaning(const StringEvidence& evidence, const StringVerdict& 
         && std::abs(1200.0 * std::log2(evidence.partialOneLeaningHz / verdict.partialOneHz)) > kDoubtfulCents;
 }
 
+// Partial 1 not measured: the string is there by its partials above it, where they lie each where
+// the fit says and share no factor, and either another string's partial hides partial 1 (and the
+// partials above can place it) or partial 1 is too weak to be heard.
+bool ThereByUpperPartials(const StringEvidence& evidence, int common)
+{
+    const std::vector<StringPartial>& partials = evidence.partials;
+    // Two partials do in a long window where one stands in a peak of its own: two that both share
+    // other strings' peaks may be those strings' strayed harmonics (a muted B3 from D3's partial 5
+    // and E4's partial 6).
+    const bool enough = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow && Alone(partials) >= 1);
+    const bool consistent = enough && std::all_of(partials.begin(), partials.end(), [&](const StringPartial& p) {
+                                return std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
+                            });
+    if (!consistent || common != 1)
+        return false;
+    // In a long window, partials that all share other strings' peaks are this string's own only
+    // where one stands in a peak of its own, or beside another string's partial that the joint fit
+    // finds there too: where the others' partials all but vanish beside this string's, they are the
+    // same peaks, a lower string's harmonics strayed from the law that the joint fit gives to this
+    // string because the law misplaces that string's (a nylon E4 from A2's partials 6, 9 and 18,
+    // A2's share of each under a fifth of the E4's).
+    const bool ownPeak = !evidence.longWindow
+        || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
+               return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
+           });
+    const bool unresolved = (evidence.longWindow || evidence.startedOver)
+        && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz;
+    return (evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence);
+}
+
 } // namespace
 
 StringVerdict JudgeString(const StringEvidence& evidence)
@@ -185,33 +215,9 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     const bool partialOneHolds = partialOneMeasured
         && evidence.partialOneAmplitude >= std::pow(10.0, kPartialOneUsableDb / 20.0) * loudest;
 
-    bool present = false;
-    bool hidden = false;
-    if (partialOneMeasured) {
-        present = partialOneHolds || partials.size() >= 2;
-    } else {
-        hidden = evidence.partialOneShared && partials.size() >= 2 && common == 1;
-        // Two partials do in a long window where one stands in a peak of its own: two that both
-        // share other strings' peaks may be those strings' strayed harmonics (a muted B3 from
-        // D3's partial 5 and E4's partial 6).
-        bool consistent = partials.size() >= 3 || (partials.size() == 2 && evidence.longWindow && Alone(partials) >= 1);
-        for (const StringPartial& p : partials)
-            consistent = consistent && std::abs(p.hz - evidence.fit.partialHz(p.number)) < 0.5 * evidence.resolutionHz;
-        // In a long window, partials that all share other strings' peaks are this string's own
-        // only where one stands in a peak of its own, or beside another string's partial that
-        // the joint fit finds there too: where the others' partials all but vanish beside this
-        // string's, they are the same peaks, a lower string's harmonics strayed from the law that
-        // the joint fit gives to this string because the law misplaces that string's (a nylon E4
-        // from A2's partials 6, 9 and 18, A2's share of each under a fifth of the E4's).
-        const bool ownPeak = !evidence.longWindow
-            || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
-                   return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
-               });
-        const bool unresolved = (evidence.longWindow || evidence.startedOver)
-            && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz;
-        present = consistent && common == 1
-            && ((evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence));
-    }
+    const bool present = partialOneMeasured ? partialOneHolds || partials.size() >= 2
+                                            : ThereByUpperPartials(evidence, common);
+    const bool hidden = !partialOneMeasured && evidence.partialOneShared && partials.size() >= 2 && common == 1;
 
     const bool faint = Faint(evidence, loudest);
     const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);

@@ -111,6 +111,26 @@ double nearestApart(double hz, const std::vector<double>& others)
     return nearest;
 }
 
+bool anyWithin(double hz, const std::vector<double>& others, double apart)
+{
+    return std::any_of(others.begin(), others.end(), [&](double other) { return std::abs(other - hz) < apart; });
+}
+
+// Partial 1 and the stretch from the partials found so far, the newest partial `number` at `hz`.
+void restretch(StringEvidence& evidence, int number, double hz)
+{
+    StiffString& fit = evidence.fit;
+    if (evidence.partials.size() < 2) {
+        fit.partialOneHz = hz / (fit.partialHz(number) / fit.partialOneHz);
+        return;
+    }
+    const double largest = evidence.partials.size() >= static_cast<std::size_t>(kFirstPartials) || !evidence.longWindow
+        ? kLargestInharmonicity
+        : kEarlyInharmonicity;
+    if (const std::optional<StiffString> line = StiffString::Fit(evidence.partials, largest))
+        fit = *line;
+}
+
 std::int32_t keptFactor(std::int32_t sampleRate)
 {
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(sampleRate / kLowestKeptRate));
@@ -273,58 +293,53 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     evidence.startedOver = m_turned >= 0;
     evidence.levelsSettled = evidence.startedOver
         || static_cast<double>(m_spectrum.length()) >= kLevelsSettledSeconds * m_rate;
-    StiffString& fit = evidence.fit;
-    fit.partialOneHz = partialOneHz;
-    fit.inharmonicity = others[string].present ? others[string].inharmonicity : 0.0;
+    evidence.fit.partialOneHz = partialOneHz;
+    evidence.fit.inharmonicity = others[string].present ? others[string].inharmonicity : 0.0;
 
     const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
     const int count = std::min(kMostPartials, static_cast<int>(kKeptHz / m_targets[string]));
-    for (int number = 1; number <= count; ++number) {
-        const double predicted = fit.partialHz(number);
-        if (predicted >= kKeptHz)
-            break;
-        // Until two partials fix the stretch, the prediction widens with the partial number.
-        const double spread = evidence.partials.size() >= 2 ? 0.004 : 0.006 + 0.0002 * number * number;
-        const double reach = std::max(0.75 * m_spectrum.resolutionHz(), spread * predicted);
-        Partial partial;
-        const std::vector<double> beside = neighbours(predicted, apartHz() + reach, string, others);
-        if (!measurePeak(predicted, reach, beside, partial))
-            continue;
-        // Partial 1 is read as it is measured, so it must stand clear of the partial beside it:
-        // closer, the joint fit still holds but leans a cent towards the other (an octave string
-        // over its lower octave's partial 2), and the fit of the partials above places it better.
-        // Where that fit places it cents from there, on a recorded string, neither can be trusted
-        // (`StringPresence`).
-        if (number == 1 && std::any_of(beside.begin(), beside.end(), [&](double other) {
-                return std::abs(other - partial.hz) < kPartialOneClear * m_spectrum.resolutionHz();
-            })) {
-            if (partial.amplitude >= threshold)
-                evidence.partialOneLeaningHz = partial.hz;
-            continue;
-        }
-        if (partial.amplitude < threshold)
-            continue;
-        partial.number = number;
-        partial.alone = beside.empty();
-        evidence.partials.push_back(partial);
-        if (number == 1) {
-            evidence.partialOneHz = partial.hz;
-            evidence.partialOneAmplitude = partial.amplitude;
-            evidence.partialOneBesideHz = nearestApart(
-                partial.hz, neighbours(partial.hz, kBesideResolutions * m_spectrum.resolutionHz(), string, others));
-        }
-        // Partial 1 and the stretch from the partials so far.
-        if (evidence.partials.size() >= 2) {
-            const double largest = evidence.partials.size() >= static_cast<std::size_t>(kFirstPartials)
-                    || !evidence.longWindow
-                ? kLargestInharmonicity
-                : kEarlyInharmonicity;
-            if (const std::optional<StiffString> line = StiffString::Fit(evidence.partials, largest))
-                fit = *line;
-        } else {
-            fit.partialOneHz = partial.hz / (fit.partialHz(number) / fit.partialOneHz);
-        }
+    for (int number = 1; number <= count && evidence.fit.partialHz(number) < kKeptHz; ++number)
+        walkPartial(string, number, threshold, others, evidence);
+    lookAround(string, others, evidence);
+    return evidence;
+}
+
+void StrumAnalyzer::walkPartial(std::size_t string, int number, double threshold,
+                                const std::array<StringFit, kStrings>& others, StringEvidence& evidence) const
+{
+    const double predicted = evidence.fit.partialHz(number);
+    // Until two partials fix the stretch, the prediction widens with the partial number.
+    const double spread = evidence.partials.size() >= 2 ? 0.004 : 0.006 + 0.0002 * number * number;
+    const double reach = std::max(0.75 * m_spectrum.resolutionHz(), spread * predicted);
+    Partial partial;
+    const std::vector<double> beside = neighbours(predicted, apartHz() + reach, string, others);
+    if (!measurePeak(predicted, reach, beside, partial) || partial.amplitude < threshold)
+        return;
+    // Partial 1 is read as it is measured, so it must stand clear of the partial beside it:
+    // closer, the joint fit still holds but leans a cent towards the other (an octave string over
+    // its lower octave's partial 2), and the fit of the partials above places it better. Where
+    // that fit places it cents from there, on a recorded string, neither can be trusted
+    // (`StringPresence`).
+    if (number == 1 && anyWithin(partial.hz, beside, kPartialOneClear * m_spectrum.resolutionHz())) {
+        evidence.partialOneLeaningHz = partial.hz;
+        return;
     }
+    partial.number = number;
+    partial.alone = beside.empty();
+    evidence.partials.push_back(partial);
+    if (number == 1) {
+        evidence.partialOneHz = partial.hz;
+        evidence.partialOneAmplitude = partial.amplitude;
+        evidence.partialOneBesideHz = nearestApart(
+            partial.hz, neighbours(partial.hz, kBesideResolutions * m_spectrum.resolutionHz(), string, others));
+    }
+    restretch(evidence, number, partial.hz);
+}
+
+void StrumAnalyzer::lookAround(std::size_t string, const std::array<StringFit, kStrings>& others,
+                               StringEvidence& evidence) const
+{
+    const StiffString& fit = evidence.fit;
     const std::vector<double> hiding = neighbours(fit.partialOneHz, apartHz(), string, others);
     evidence.partialOneShared = !hiding.empty();
     evidence.partialOneHiddenByHz = nearestApart(fit.partialOneHz, hiding);
@@ -334,7 +349,6 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
         if (j != string && others[j].cannotTell && m_targets[j] > m_targets[string])
             if (const int every = sharedEvery(m_targets[j] / m_targets[string]); every > 0)
                 evidence.untoldMultiples.push_back(every);
-    return evidence;
 }
 
 StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
@@ -405,28 +419,39 @@ bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
 bool StrumAnalyzer::onUnreadLowerString(std::size_t string, const StiffString& fit,
                                         const std::array<StringFit, kStrings>& others) const
 {
+    return std::any_of(kLowerStrings.begin(), kLowerStrings.end(), [&](const LowerString& under) {
+        return unreadUnder(string, under.times, others)
+            && lowerPartialStands(string, StiffString{fit.partialOneHz / under.times, fit.inharmonicity}, under.times,
+                                  under.first, under.last, others);
+    });
+}
+
+bool StrumAnalyzer::unreadUnder(std::size_t string, int times, const std::array<StringFit, kStrings>& others) const
+{
+    for (std::size_t j = 0; j < kStrings; ++j)
+        if (j != string && others[j].searched && !others[j].present
+            && std::abs(1200.0 * std::log2(m_targets[string] / (times * m_targets[j]))) <= kSearchCents)
+            return true;
+    return false;
+}
+
+bool StrumAnalyzer::lowerPartialStands(std::size_t string, const StiffString& lower, int times, int first, int last,
+                                       const std::array<StringFit, kStrings>& others) const
+{
     const double threshold = weakestIn(m_spectrum, kUnderStrongestDb);
-    for (const LowerString& under : kLowerStrings) {
-        const StiffString lower{fit.partialOneHz / under.times, fit.inharmonicity};
-        for (std::size_t j = 0; j < kStrings; ++j) {
-            if (j == string || !others[j].searched || others[j].present
-                || std::abs(1200.0 * std::log2(m_targets[string] / (under.times * m_targets[j]))) > kSearchCents)
-                continue;
-            for (int number = under.first; number <= under.last; ++number) {
-                if (number % under.times == 0)
-                    continue;
-                const double hz = lower.partialHz(number);
-                if (hz >= kKeptHz)
-                    break;
-                // Where another string's partial shares the peak, fitted jointly with it: in open
-                // G few of the lower octave's odd partials stand alone.
-                const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
-                Partial partial;
-                if (measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, others), partial)
-                    && partial.amplitude >= threshold)
-                    return true;
-            }
-        }
+    for (int number = first; number <= last; ++number) {
+        if (number % times == 0)
+            continue;
+        const double hz = lower.partialHz(number);
+        if (hz >= kKeptHz)
+            break;
+        // Where another string's partial shares the peak, fitted jointly with it: in open G few of
+        // the lower octave's odd partials stand alone.
+        const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
+        Partial partial;
+        if (measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, others), partial)
+            && partial.amplitude >= threshold)
+            return true;
     }
     return false;
 }
@@ -510,35 +535,12 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     m_readLength = length + m_hop;
 
     m_fits = fitStrings();
-    for (std::size_t string = 0; string < kStrings; ++string) {
-        StringReading& out = reading.strings[string];
-        out.cannotTell = m_fits[string].cannotTell || m_fits[string].doubtful;
-        if (!m_fits[string].present || m_fits[string].ringingAlong || m_fits[string].doubtful)
-            continue;
-        out.present = true;
-        out.hz = m_fits[string].partialOneHz;
-        out.cents = 1200.0 * std::log2(out.hz / m_targets[string]);
-    }
-    // The other strings keep their readings from before until the new window reads them, at most
-    // until it is as long as it gets: the strings of a recorded strum settle all at once, so a
-    // string read anew shows where it is now. One the new window cannot tell from another string
-    // says so: the old reading may have been that string's harmonic. One it finds only ringing
-    // along is let go: the old reading, from a window too short to judge that, was a muted
-    // string's faint peak beside the others' harmonics. So is one it finds nothing of once it is
-    // long enough to judge.
+    for (std::size_t string = 0; string < kStrings; ++string)
+        reading.strings[string] = readingOf(string);
     const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     if (steady)
         m_turned = -1;
-    for (std::size_t string = 0; string < kStrings; ++string) {
-        if (!m_holding[string])
-            continue;
-        const StringReading& now = reading.strings[string];
-        if (now.present || now.cannotTell || m_fits[string].ringingAlong || m_spectrum.length() >= m_maxLength
-            || (steady && !m_fits[string].present))
-            m_holding[string] = false;
-        else
-            reading.strings[string] = m_held.strings[string];
-    }
+    keepHeld(steady, reading);
     if (const int turned = turnedString(); turned >= 0) {
         // Start over with the newest samples: the older ones hold the string's old pitch.
         m_held = reading;
@@ -552,6 +554,40 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         m_moved = {};
     }
     return reading;
+}
+
+StringReading StrumAnalyzer::readingOf(std::size_t string) const
+{
+    const StringFit& fit = m_fits[string];
+    StringReading out;
+    out.cannotTell = fit.cannotTell || fit.doubtful;
+    if (!fit.present || fit.ringingAlong || fit.doubtful)
+        return out;
+    out.present = true;
+    out.hz = fit.partialOneHz;
+    out.cents = 1200.0 * std::log2(out.hz / m_targets[string]);
+    return out;
+}
+
+void StrumAnalyzer::keepHeld(bool steady, StrumReading& reading)
+{
+    // The other strings keep their readings from before until the new window reads them, at most
+    // until it is as long as it gets: the strings of a recorded strum settle all at once, so a
+    // string read anew shows where it is now. One the new window cannot tell from another string
+    // says so: the old reading may have been that string's harmonic. One it finds only ringing
+    // along is let go: the old reading, from a window too short to judge that, was a muted
+    // string's faint peak beside the others' harmonics. So is one it finds nothing of once it is
+    // long enough to judge.
+    for (std::size_t string = 0; string < kStrings; ++string) {
+        if (!m_holding[string])
+            continue;
+        const StringReading& now = reading.strings[string];
+        if (now.present || now.cannotTell || m_fits[string].ringingAlong || m_spectrum.length() >= m_maxLength
+            || (steady && !m_fits[string].present))
+            m_holding[string] = false;
+        else
+            reading.strings[string] = m_held.strings[string];
+    }
 }
 
 bool StrumAnalyzer::movedLately(std::size_t string, bool turning, double apart, double weakest) const

@@ -94,6 +94,12 @@ private:
     // Where the string's partials are measured, walking up from partial 1.
     StringEvidence walkPartials(std::size_t string, double partialOneHz,
                                 const std::array<StringFit, kStrings>& others) const;
+    // Partial `number` measured where the fit so far places it, kept where it holds, and the fit
+    // brought up to date.
+    void walkPartial(std::size_t string, int number, double threshold, const std::array<StringFit, kStrings>& others,
+                     StringEvidence& evidence) const;
+    // What the other strings' partials and peaks say about the string once its own are found.
+    void lookAround(std::size_t string, const std::array<StringFit, kStrings>& others, StringEvidence& evidence) const;
     // The strongest peak's amplitude where a string of this note has its first four partials,
     // away from the string's own.
     double strongestNearby(double targetHz, const std::vector<Partial>& own) const;
@@ -121,6 +127,12 @@ private:
     // not found either, and the D4 stayed untold on it.
     bool onUnreadLowerString(std::size_t string, const StiffString& fit,
                              const std::array<StringFit, kStrings>& others) const;
+    // A string whose note lies near 1/`times` of this one's was searched and not read.
+    bool unreadUnder(std::size_t string, int times, const std::array<StringFit, kStrings>& others) const;
+    // One of `lower`'s partials `first` to `last` that this string does not share (those not a
+    // multiple of `times`) stands where `lower` places it.
+    bool lowerPartialStands(std::size_t string, const StiffString& lower, int times, int first, int last,
+                            const std::array<StringFit, kStrings>& others) const;
     double coarsePartialOne(std::size_t string, const std::array<StringFit, kStrings>& others) const;
     // The other sounding strings' partials within `apartHz` of `hz`.
     std::vector<double> neighbours(double hz, double apartHz, std::size_t string,
@@ -131,6 +143,10 @@ private:
     // when there is none or it does not hold.
     bool measurePeak(double hz, double reachHz, const std::vector<double>& beside, Partial& partial) const;
     std::array<StringFit, kStrings> fitStrings() const;
+    // What the row shows of the string's fit this block.
+    StringReading readingOf(std::size_t string) const;
+    // The rows held from before the window started over, where the new window does not yet say.
+    void keepHeld(bool steady, StrumReading& reading);
     // The string whose peg turns, or -1.
     int turnedString();
     // No peg is followed, nor any reading held for one.
