@@ -57,6 +57,11 @@ struct LowerString {
     int last;
 };
 constexpr std::array<LowerString, 2> kLowerStrings{{{2, 3, 11}, {3, 1, 2}}};
+// A recorded string's partials stray from the law by cents: where a string would lie on a lower
+// string's series, its partials are taken to lie on that string's within this much more than the
+// window tells apart (a weak nylon E4 on a supple A2's partials 3, 6, 9 and 12 in drop D, the A2's
+// fitted stiffness resting on its strays).
+constexpr double kStrayCents = 4.0;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
 // Another string's partial this close to partial 1 (in resolutions) may be what was measured.
@@ -387,13 +392,13 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
 }
 
 bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& place,
-                                     const std::array<StringFit, kStrings>& others) const
+                                     const std::array<StringFit, kStrings>& others, double slackCents) const
 {
     for (int number = 1; number <= kFirstPartials; ++number) {
         const double hz = place.partialHz(number);
         if (hz >= kKeptHz)
             break;
-        if (neighbours(hz, apartHz(), string, others).empty())
+        if (neighbours(hz, apartHz() + hz * (std::exp2(slackCents / 1200.0) - 1.0), string, others).empty())
             return false;
     }
     return true;
@@ -409,7 +414,7 @@ bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
         for (int number = 2; number <= kFirstPartials; ++number) {
             const double hz = other.predict(number);
             if (std::abs(1200.0 * std::log2(hz / m_targets[string])) <= kSearchCents
-                && onOthersPartials(string, StiffString{hz, stiffness}, others))
+                && onOthersPartials(string, StiffString{hz, stiffness}, others, kStrayCents))
                 return true;
         }
     }

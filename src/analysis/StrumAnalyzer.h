@@ -105,8 +105,9 @@ private:
     double strongestNearby(double targetHz, const std::vector<Partial>& own) const;
     // Every one of the first four partials a string with partial 1 at `place` would have lies on
     // another sounding string's partial.
-    bool onOthersPartials(std::size_t string, const StiffString& place,
-                          const std::array<StringFit, kStrings>& others) const;
+    // `slackCents`: as far again from them as the others' partials may stray from the law.
+    bool onOthersPartials(std::size_t string, const StiffString& place, const std::array<StringFit, kStrings>& others,
+                          double slackCents = 0.0) const;
     // Every partial the string was found by lies on the series of a lower string whose partials
     // were found but which cannot be told itself: the peaks are that string's as much as this
     // one's (a muted D4 on the partials 2, 4, 6 of a D3 hidden under D2's, in open G).

@@ -714,6 +714,35 @@ TEST(SoundfontStrum, AnOctaveStringIsNeverReadFromItsLowerOctavesHarmonics)
     EXPECT_LE(worst, 5.0) << "cents, over " << blocks << " blocks";
 }
 
+// FluidR3's nylon E4 in drop D, far under the low strings, lies a twelfth over the A2 and has no
+// partial clear of A2's 3, 6, 9 and 12. Where it is not found, it says it cannot be told rather
+// than that it is not heard: A2's fitted stiffness, resting on its partials' strays, placed its
+// upper partials a few cents clear of where the E4's would lie. Measured: 4 of 126 blocks say "-"
+// (10 while the E4's partials had to lie within the window's resolution of A2's).
+TEST(SoundfontStrum, AStringOnALowerStringsSeriesIsNotShownAsNotHeard)
+{
+    if (!std::filesystem::exists(CORVALE_FLUIDR3_SOUNDFONT))
+        GTEST_SKIP() << CORVALE_FLUIDR3_SOUNDFONT << " is not there";
+    testing::SoundfontStrummer strummer(CORVALE_FLUIDR3_SOUNDFONT, 24);
+    ASSERT_TRUE(strummer.opened());
+    int notHeard = 0;
+    int blocks = 0;
+    for (std::uint32_t seed = 0; seed < 6; ++seed) {
+        std::mt19937 generator(77 + seed);
+        const std::array<double, 6> cents = randomCents(generator, seed % 2 ? 3.0 : 30.0);
+        const testing::SoundfontStrum strum = strummer.strum(kDropD, cents, {}, seed);
+        StrumAnalyzer analyzer(notesHz(kDropD));
+        for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+            const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+            if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
+                continue;
+            ++blocks;
+            notHeard += !reading.strings[5].present && !reading.strings[5].cannotTell;
+        }
+    }
+    EXPECT_LE(notHeard, 4) << "of " << blocks << " blocks";
+}
+
 struct MutedCase {
     const char* name;
     const char* path;
