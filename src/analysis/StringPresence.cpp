@@ -162,8 +162,8 @@ double FromLowestPartials(const StringEvidence& evidence)
 // Partial 1 placed from the partials above it, where the joint fit measured it too near another
 // string's partial to read it as measured, and the two lie cents apart: the fit leans a cent at the
 // most, so the partials above have strayed from the law, or the peak is the other string's strayed
-// partial (a lawless E4 placed 5 cents flat from its partials 2 and 4 where its partial 1 stood
-// beside E2's partial 4).
+// partial (an E4 off the law in drop D placed 5 cents flat from its partials 2 and 4, where its
+// partial 1 stood beside A2's partial 3).
 bool PlacedAwayFromLeaning(const StringEvidence& evidence, const StringVerdict& verdict)
 {
     return !verdict.fromPartialOne && evidence.partialOneLeaningHz > 0.0

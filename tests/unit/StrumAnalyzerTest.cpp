@@ -291,9 +291,10 @@ class EverythingARecordingAdds : public ::testing::TestWithParam<AtOnceCase> {};
 // every second string, each note settling from 5 to 14 cents sharp, loops that jump, muted strings
 // ringing along 30 to 40 dB down. The goals are those above (92 % within a cent, "?" left out; 0.5 %
 // more than 5 cents off; 2 % of the muted blocks shown); these strums are held to what they read
-// now, over both of the last two: B3 and E4, whose partial 1 lies beside E2's strayed partials 3
-// and 4, are read 5 to 9 cents off in 0.7 to 1 % of the blocks, and a muted string ringing along
-// as loud beside the others as a recorded strum's softest played string is shown.
+// now, over both of the last two: B3 and E4, whose partial 1 lies beside a lower string's strayed
+// partial (E2's 3 and 4; A2's 3 in drop D), are read 5 to 9 cents off in 0.7 to 1 % of the blocks,
+// and a muted string ringing along as loud beside the others as a recorded strum's softest played
+// string is shown.
 TEST_P(EverythingARecordingAdds, IsReadWithinItsBounds)
 {
     Judgement j;
