@@ -68,9 +68,9 @@ bool Faint(const StringEvidence& evidence, double loudest)
     }
     const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
     const double level = partialTwo || partialTwoMissing ? low : loudest;
-    const double under = evidence.longWindow ? kRingingAlongDb
-        : evidence.levelsSettled             ? kRingingAlongSettledDb
-                                             : kRingingAlongShortDb;
+    const double under = evidence.longWindow           ? kRingingAlongDb
+        : evidence.pastEntries || evidence.startedOver ? kRingingAlongSettledDb
+                                                       : kRingingAlongShortDb;
     return low > 0.0 && level < std::pow(10.0, under / 20.0) * evidence.strongestNearby;
 }
 

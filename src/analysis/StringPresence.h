@@ -33,11 +33,10 @@ struct StringEvidence {
     // the partials found.
     double strongestNearby = 0.0;
     bool longWindow = false; // long enough to hold two partials' places steady
-    // Short, but the strings' levels have settled: the window is past their entries, or it started
-    // over while they rang (a peg turned, a recorded note settling).
-    bool levelsSettled = false;
-    // Started over while the strings rang: short, but past the strum's first second, when a string
-    // must show at once.
+    // Short, but long enough to lie past the strings' entries.
+    bool pastEntries = false;
+    // Started over while the strings rang (a peg turned, a recorded note settling): short, but past
+    // the strum's first second, when a string must show at once, and past the strings' entries.
     bool startedOver = false;
     // Higher strings that cannot be told from this one, whose notes lie near p/q times its own:
     // this string's partials numbered a multiple of p may be theirs (2 under an octave string, 4

@@ -23,7 +23,7 @@ constexpr double kLongestSeconds = 1.5;
 constexpr double kSteadySeconds = 0.8;
 // From this long a window on, the strings' entries lie far enough back for their levels to tell
 // one that only rings along.
-constexpr double kLevelsSettledSeconds = 0.6;
+constexpr double kPastEntriesSeconds = 0.6;
 constexpr double kQuietestPartial = 8.0; // the strongest partial's amplitude, -72 dB of full scale
 // A string is searched this far either side of its note.
 constexpr double kSearchCents = 60.0;
@@ -296,8 +296,7 @@ StringEvidence StrumAnalyzer::walkPartials(std::size_t string, double partialOne
     evidence.resolutionHz = m_spectrum.resolutionHz();
     evidence.longWindow = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     evidence.startedOver = m_turned >= 0;
-    evidence.levelsSettled = evidence.startedOver
-        || static_cast<double>(m_spectrum.length()) >= kLevelsSettledSeconds * m_rate;
+    evidence.pastEntries = static_cast<double>(m_spectrum.length()) >= kPastEntriesSeconds * m_rate;
     evidence.fit.partialOneHz = partialOneHz;
     evidence.fit.inharmonicity = others[string].present ? others[string].inharmonicity : 0.0;
 

@@ -293,7 +293,7 @@ struct AlongCase {
     bool partialOneShared;
     bool ringsAlong;
     bool partialTwoShared = false; // another string's partial lies where partial 2 would
-    bool levelsSettled = false; // a short window past the strings' entries
+    bool pastEntries = false; // a short window past the strings' entries
 };
 
 class RingingAlong : public ::testing::TestWithParam<AlongCase> {};
@@ -307,7 +307,7 @@ TEST_P(RingingAlong, IsToldByItsLevelBesideTheOthers)
     PresenceCase presence{c.name, c.heard, c.partialOneShared, c.longWindow, 3.0, true};
     StringEvidence evidence = evidenceOf(presence);
     evidence.partialTwoShared = c.partialTwoShared;
-    evidence.levelsSettled = c.levelsSettled;
+    evidence.pastEntries = c.pastEntries;
     double loudest = 0.0;
     for (const Heard& h : c.heard)
         loudest = std::max(loudest, h.amplitude);

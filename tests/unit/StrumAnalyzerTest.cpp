@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ struct StrumCase {
     std::array<bool, 6> judged{1, 1, 1, 1, 1, 1};
     double within = 0.95; // of the blocks a played string is read within a cent
     double mutedShown = 0.05; // of the blocks a string not played is shown
+    double overFive = 0.005; // of the blocks a played string is read more than 5 cents off
+    std::uint32_t strums = 8;
 };
 void PrintTo(const StrumCase& c, std::ostream* out)
 {
@@ -139,6 +142,19 @@ constexpr std::array<int, 6> kStandard{40, 45, 50, 55, 59, 64};
 constexpr std::array<int, 6> kDropD{38, 45, 50, 55, 59, 64};
 constexpr std::array<int, 6> kOpenG{38, 43, 50, 55, 59, 62};
 
+// Everything a recording adds: partials off the law, partial 1 `weakDb` under on every second
+// string, notes settling, loops jumping, muted strings ringing along.
+void recordedAtOnce(testing::StrumPlay& play, std::uint32_t seed, double weakDb)
+{
+    play.lawless = true;
+    play.weakFundamentalDb = weakDb;
+    play.settling = true;
+    play.loopJumps = true;
+    play.ringingAlong = true;
+    for (std::size_t k = 0; k < 6; ++k)
+        play.muted[k] = (seed * 5 + k * 3) % 4 == 0;
+}
+
 class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
 
 // The goals: from a second after the strum, every string that sounds within a cent of its
@@ -148,7 +164,7 @@ class SeededStrums : public ::testing::TestWithParam<StrumCase> {};
 TEST_P(SeededStrums, ReadEveryStringThatSounds)
 {
     Judgement j;
-    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+    for (std::uint32_t seed = 0; seed < GetParam().strums; ++seed) {
         testing::StrumPlay play;
         play.notesHz = notesHz(GetParam().notes);
         GetParam().play(play, seed);
@@ -156,7 +172,7 @@ TEST_P(SeededStrums, ReadEveryStringThatSounds)
         judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j, GetParam().judged);
     }
     EXPECT_GE(j.withinShare(), GetParam().within) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
-    EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
+    EXPECT_LE(j.overFiveShare(), GetParam().overFive) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
     EXPECT_LE(j.medianSettle(), GetParam().settleSeconds);
     EXPECT_LE(j.mutedShare(), GetParam().mutedShown) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }
@@ -246,7 +262,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.8,
                                 {1, 1, 1, 1, 1, 1},
                                 0.92,
-                                0.03}),
+                                0.03},
+                      // All that recorded strings and notes bring, at once, 24 strums: partials off the
+                      // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
+                      // strings ringing along. These are held to what they read now, over the goals for
+                      // more than 5 cents off and muted strings shown: B3 and E4, whose partial 1 lies
+                      // beside a lower string's strayed partial (E2's 3 and 4; A2's 3 in drop D), are
+                      // read 5 to 9 cents off, and a muted string ringing along as loud beside the others
+                      // as a recorded strum's softest played string is shown. Measured: 1.01 % and 0.74 %
+                      // more than 5 cents off (1.32 and 1.10 % before a partial 1 measured beside another
+                      // string's partial was held against the partials above), 3.8 % and 3.7 % of the
+                      // muted blocks shown (6.5 and 6.6 % before a short window past the strings' entries
+                      // judged ringing along by 30 dB). No settle time: B3 and E4 may say "?" from the
+                      // start, and the notes settle over 2 s.
+                      StrumCase{"EverythingARecordingAddsPartialOne15DbWeak",
+                                kStandard,
+                                [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -15.0); },
+                                std::numeric_limits<double>::infinity(),
+                                {1, 1, 1, 1, 1, 1},
+                                0.94,
+                                0.045,
+                                0.011,
+                                24},
+                      StrumCase{"EverythingARecordingAddsDropDPartialOne10DbWeak",
+                                kDropD,
+                                [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -10.0); },
+                                std::numeric_limits<double>::infinity(),
+                                {1, 1, 1, 1, 1, 1},
+                                0.94,
+                                0.045,
+                                0.008,
+                                24}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // As recorded guitars are, every string judged: B3 and E4, whose partials lie on E2's and A2's
@@ -272,58 +318,6 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
     EXPECT_LE(j.overFiveShare(), 0.005) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
     EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }
-
-struct AtOnceCase {
-    const char* name;
-    std::array<int, 6> notes;
-    double weakFundamentalDb;
-    double overFive; // of the blocks read, more than 5 cents off
-    double mutedShown;
-};
-void PrintTo(const AtOnceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class EverythingARecordingAdds : public ::testing::TestWithParam<AtOnceCase> {};
-
-// All that recorded strings and notes bring, at once: partials off the law, a weak partial 1 on
-// every second string, each note settling from 5 to 14 cents sharp, loops that jump, muted strings
-// ringing along 30 to 40 dB down. The goals are those above (92 % within a cent, "?" left out; 0.5 %
-// more than 5 cents off; 2 % of the muted blocks shown); these strums are held to what they read
-// now, over both of the last two: B3 and E4, whose partial 1 lies beside a lower string's strayed
-// partial (E2's 3 and 4; A2's 3 in drop D), are read 5 to 9 cents off in 0.7 to 1 % of the blocks,
-// and a muted string ringing along as loud beside the others as a recorded strum's softest played
-// string is shown.
-TEST_P(EverythingARecordingAdds, IsReadWithinItsBounds)
-{
-    Judgement j;
-    for (std::uint32_t seed = 0; seed < 24; ++seed) {
-        testing::StrumPlay play;
-        play.notesHz = notesHz(GetParam().notes);
-        play.lawless = true;
-        play.weakFundamentalDb = GetParam().weakFundamentalDb;
-        play.settling = true;
-        play.loopJumps = true;
-        play.ringingAlong = true;
-        for (std::size_t k = 0; k < 6; ++k)
-            play.muted[k] = (seed * 5 + k * 3) % 4 == 0;
-        const testing::Strum strum = testing::seededStrum(seed, play);
-        judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j);
-    }
-    EXPECT_GE(j.withinShare(), 0.94) << j.withinOneCent << " of " << j.presentBlocks << " blocks";
-    EXPECT_LE(j.overFiveShare(), GetParam().overFive) << j.overFiveCents << " of " << j.presentBlocks << " blocks";
-    EXPECT_LE(j.mutedShare(), GetParam().mutedShown) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
-}
-
-// Measured: 1.00 % and 0.74 % more than 5 cents off (1.32 and 1.10 % before a partial 1 measured
-// beside another string's partial was held against the partials above), 3.8 % and 3.7 % of the
-// muted blocks shown (6.5 and 6.6 % before a short window past the strings' entries judged ringing
-// along by 30 dB).
-INSTANTIATE_TEST_SUITE_P(Strums, EverythingARecordingAdds,
-                         ::testing::Values(AtOnceCase{"StandardPartialOne15DbWeak", kStandard, -15.0, 0.011, 0.045},
-                                           AtOnceCase{"DropDPartialOne10DbWeak", kDropD, -10.0, 0.008, 0.045}),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 // Open G off the law, partial 1 20 dB weak: a D4 17 cents sharp over a D3 27 cents flat that
 // cannot be told, whose partials 2, 4 and 8 lie where a D4 50 cents flat would have its own. The
