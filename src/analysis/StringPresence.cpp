@@ -170,6 +170,16 @@ bool PlacedAwayFromLeaning(const StringEvidence& evidence, const StringVerdict& 
         && std::abs(1200.0 * std::log2(evidence.partialOneLeaningHz / verdict.partialOneHz)) > kDoubtfulCents;
 }
 
+// Partial 1 placed from the partials above it in a window that started over while the strings rang:
+// a recorded string's partials stray from the law by 3 to 8 cents, and the short window reads too
+// few of them, mostly beside the others', to place it nearer (an E4 under E2's partial 4 placed 5
+// cents sharp after a settling note's restart). Past the strum's first second the row need not
+// show a value at once: it cannot be told until the window is long, which asks more of them.
+bool PlacedByStrays(const StringEvidence& evidence, const StringVerdict& verdict)
+{
+    return evidence.startedOver && !verdict.fromPartialOne;
+}
+
 // Partial 1 not measured: the string is there by its partials above it, where they lie each where
 // the fit says and share no factor, and either another string's partial hides partial 1 (and the
 // partials above can place it) or partial 1 is too weak to be heard.
@@ -229,7 +239,8 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.ringingAlong = verdict.present && faint;
     verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
     verdict.doubtful = verdict.present && !verdict.ringingAlong
-        && (doubtful || PlacedAwayFromLeaning(evidence, verdict) || UnderAnUntoldString(evidence));
+        && (doubtful || PlacedAwayFromLeaning(evidence, verdict) || PlacedByStrays(evidence, verdict)
+            || UnderAnUntoldString(evidence));
     return verdict;
 }
 

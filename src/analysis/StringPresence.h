@@ -58,7 +58,8 @@ struct StringVerdict {
     // Present (kept for the others' collisions), but partial 1 as measured lies beside another
     // string's partial and 2.5 cents or more from where the string's upper partials place it: the
     // peak may be the other string's, and the string cannot be told; or its own partials, those
-    // no higher string that cannot be told shares, lie far under the ones such a string does.
+    // no higher string that cannot be told shares, lie far under the ones such a string does; or
+    // it is placed by its upper partials in a window that started over.
     bool doubtful = false;
 };
 
@@ -85,7 +86,8 @@ struct StringVerdict {
 // measured, where that lies beside another string's partial and 2.5 cents or more from where its
 // upper partials place it, is doubtful: kept likewise, and shown as not to be told; so is one
 // placed by its upper partials 2.5 cents or more from where the joint fit measured partial 1 too
-// near another string's partial to read it.
+// near another string's partial to read it, and one placed by its upper partials at all in a
+// window that started over.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
 } // namespace corvale

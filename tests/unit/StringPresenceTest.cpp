@@ -179,6 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
                      .cannotTell = true,
                      .hiddenByResolutions = 0.3,
                      .startedOver = true},
+        // Partial 1 hidden, but clear of the other string's partial: where the window started
+        // over, the few partials above, a recorded string's strayed from the law, place it only to
+        // within cents, and the string cannot be told; in a window from the strum, it is read
+        // from them.
+        PresenceCase{.name = "HiddenPartialOnePlacedByThePartialsAboveWhereTheWindowStartedOver",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .longWindow = false,
+                     .present = true,
+                     .readFromPartialOne = false,
+                     .doubtful = true,
+                     .hiddenByResolutions = 1.5,
+                     .startedOver = true},
+        PresenceCase{.name = "HiddenPartialOnePlacedByThePartialsAboveInAShortWindow",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .longWindow = false,
+                     .present = true,
+                     .readFromPartialOne = false,
+                     .hiddenByResolutions = 1.5},
         // Partial 1 measured beside another string's partial, too near it to be read, and placed
         // from the partials above: cents from where the joint fit measured it, one of the two has
         // strayed, and the string cannot be told; within a cent or two, it is read.

@@ -265,33 +265,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.03},
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
-                      // strings ringing along. These are held to what they read now, over the goals for
-                      // more than 5 cents off and muted strings shown: B3 and E4, whose partial 1 lies
-                      // beside a lower string's strayed partial (E2's 3 and 4; A2's 3 in drop D), are
-                      // read 5 to 9 cents off, and a muted string ringing along as loud beside the others
-                      // as a recorded strum's softest played string is shown. Measured: 1.01 % and 0.74 %
-                      // more than 5 cents off (1.32 and 1.10 % before a partial 1 measured beside another
-                      // string's partial was held against the partials above), 3.8 % and 3.7 % of the
-                      // muted blocks shown (6.5 and 6.6 % before a short window past the strings' entries
-                      // judged ringing along by 30 dB). No settle time: B3 and E4 may say "?" from the
-                      // start, and the notes settle over 2 s.
+                      // strings ringing along. These are held to what they read now. The standard strums
+                      // are a little over the goal for more than 5 cents off: an E4 whose weak partial 1
+                      // lies beside A2's strayed partial 3 is read from that. Both are over the goal for
+                      // muted strings shown: one ringing along as loud beside the others as a recorded
+                      // strum's softest played string is shown. Measured: 0.53 % and 0.27 % more than 5
+                      // cents off (1.32 and 1.10 % before a partial 1 measured beside another string's
+                      // partial was held against the partials above; 1.01 and 0.74 % before a string
+                      // placed by its upper partials in a window that started over said "?"), 3.8 % and
+                      // 3.3 % of the muted blocks shown (6.5 and 6.6 % before a short window past the
+                      // strings' entries judged ringing along by 30 dB). No settle time: B3 and E4 may say
+                      // "?" from the start, and the notes settle over 2 s.
                       StrumCase{"EverythingARecordingAddsPartialOne15DbWeak",
                                 kStandard,
                                 [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -15.0); },
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
-                                0.94,
+                                0.95,
                                 0.045,
-                                0.011,
+                                0.006,
                                 24},
                       StrumCase{"EverythingARecordingAddsDropDPartialOne10DbWeak",
                                 kDropD,
                                 [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -10.0); },
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
-                                0.94,
-                                0.045,
-                                0.008,
+                                0.96,
+                                0.04,
+                                0.003,
                                 24}),
     [](const auto& row) { return std::string(row.param.name); });
 
