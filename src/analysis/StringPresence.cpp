@@ -20,8 +20,9 @@ constexpr double kOutOfRangeCents = 55.0;
 constexpr double kRingingAlongDb = -26.0;
 constexpr double kRingingAlongShortDb = -40.0;
 // In a short window past the strings' entries, blurred more by the others' partials than a long
-// one.
-constexpr double kRingingAlongSettledDb = -30.0;
+// one. Of the played recorded strings' blocks in such windows, 2 in 3,300 lay 28 to 30 dB under
+// the peaks around them; the muted strings ringing along shown there mostly did.
+constexpr double kRingingAlongSettledDb = -28.0;
 // Partial 1 beside another string's partial this far from where the string's own upper partials
 // place it is not trusted.
 constexpr double kDoubtfulCents = 2.5;

@@ -81,7 +81,7 @@ struct StringVerdict {
 // of its own (sharing no factor) were found, cannot be told from that string. A string whose level
 // (partials 1 and 2, or partial 1 alone where partial 2 is missing and nothing hides it) lies more
 // than 26 dB under the strongest other peak where its first four partials lie, in a long window
-// (30 dB in a short one where the levels have settled, 40 dB before), rings along: it is kept, so
+// (28 dB in a short one where the levels have settled, 40 dB before), rings along: it is kept, so
 // that the others' collisions with it are judged, but not shown. A string read from partial 1 as
 // measured, where that lies beside another string's partial and 2.5 cents or more from where its
 // upper partials place it, is doubtful: kept likewise, and shown as not to be told; so is one

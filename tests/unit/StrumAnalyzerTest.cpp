@@ -271,18 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // muted strings shown: one ringing along as loud beside the others as a recorded
                       // strum's softest played string is shown. Measured: 0.53 % and 0.27 % more than 5
                       // cents off (1.32 and 1.10 % before a partial 1 measured beside another string's
-                      // partial was held against the partials above; 1.01 and 0.74 % before a string
-                      // placed by its upper partials in a window that started over said "?"), 3.8 % and
-                      // 3.3 % of the muted blocks shown (6.5 and 6.6 % before a short window past the
-                      // strings' entries judged ringing along by 30 dB). No settle time: B3 and E4 may say
-                      // "?" from the start, and the notes settle over 2 s.
+                      // partial was held against the partials above; 1.01 and 0.74 % before a string placed
+                      // by its upper partials in a window that started over said "?"), 2.5 % of the muted
+                      // blocks shown in both (6.5 and 6.6 % before a short window past the strings' entries
+                      // judged ringing along by 30 dB, 3.8 and 3.3 % before it did by 28 dB). No settle
+                      // time: B3 and E4 may say "?" from the start, and the notes settle over 2 s.
                       StrumCase{"EverythingARecordingAddsPartialOne15DbWeak",
                                 kStandard,
                                 [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -15.0); },
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
                                 0.95,
-                                0.045,
+                                0.03,
                                 0.006,
                                 24},
                       StrumCase{"EverythingARecordingAddsDropDPartialOne10DbWeak",
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
                                 0.96,
-                                0.04,
+                                0.03,
                                 0.003,
                                 24}),
     [](const auto& row) { return std::string(row.param.name); });
