@@ -19,6 +19,12 @@ struct StringPartial {
     double besideAmplitude = 0.0;
 };
 
+// A recorded string's partials stray from the law by 3 to 8 cents. Where a rule places partials
+// by the law to judge whether they meet (a string on a lower string's series, a hidden partial 1
+// placed from the partials above), they are taken to meet within this much more than the window
+// tells apart.
+inline constexpr double kRecordedStrayCents = 4.0;
+
 struct StiffString {
     double partialOneHz = 0.0;
     double inharmonicity = 0.0; // B

@@ -43,10 +43,12 @@ constexpr double kOwnUnderUntoldDb = -36.0;
 
 // Partial 1 not read as measured is placed from so many of the lowest partials above it.
 constexpr int kPlacingPartials = 2;
-// Closer than this (in resolutions of the window) to another string's partial, a hidden partial 1
-// cannot be placed from the partials above it in a long window: a recorded string's partials stray
-// from whole multiples of its partial 1 by cents, so they place it only to within a few (a steel
-// B3 nearly on E2's partial 3 read 2 to 4 cents flat), and nothing shows where it is itself.
+// Closer than this (in resolutions of the window, and a recorded string's stray more) to another
+// string's partial, a hidden partial 1 cannot be placed from the partials above it in a long
+// window: a recorded string's partials stray from whole multiples of its partial 1 by cents, so
+// they place it only to within a few (a steel B3 nearly on E2's partial 3 read 2 to 4 cents flat;
+// a B3 off the law placed 5 cents flat, E2's partial 3 a resolution from there), and nothing shows
+// where it is itself.
 constexpr double kHiddenUnresolved = 0.5;
 
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
@@ -206,8 +208,9 @@ bool ThereByUpperPartials(const StringEvidence& evidence, int common)
         || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
                return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
            });
+    const double stray = evidence.fit.partialOneHz * (std::exp2(kRecordedStrayCents / 1200.0) - 1.0);
     const bool unresolved = (evidence.longWindow || evidence.startedOver)
-        && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz;
+        && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz + stray;
     return (evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence);
 }
 

@@ -57,11 +57,6 @@ struct LowerString {
     int last;
 };
 constexpr std::array<LowerString, 2> kLowerStrings{{{2, 3, 11}, {3, 1, 2}}};
-// A recorded string's partials stray from the law by cents: where a string would lie on a lower
-// string's series, its partials are taken to lie on that string's within this much more than the
-// window tells apart (a weak nylon E4 on a supple A2's partials 3, 6, 9 and 12 in drop D, the A2's
-// fitted stiffness resting on its strays).
-constexpr double kStrayCents = 4.0;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
 // Another string's partial this close to partial 1 (in resolutions) may be what was measured.
@@ -411,9 +406,12 @@ bool StrumAnalyzer::onLowerSeries(std::size_t string, double stiffness,
         if (j == string || !other.present || other.partialOneHz <= 0.0 || m_targets[j] >= m_targets[string])
             continue;
         for (int number = 2; number <= kFirstPartials; ++number) {
+            // Within a recorded string's stray more than the window tells apart: a weak nylon E4
+            // on a supple A2's partials 3, 6, 9 and 12 in drop D, the A2's fitted stiffness
+            // resting on its strays.
             const double hz = other.predict(number);
             if (std::abs(1200.0 * std::log2(hz / m_targets[string])) <= kSearchCents
-                && onOthersPartials(string, StiffString{hz, stiffness}, others, kStrayCents))
+                && onOthersPartials(string, StiffString{hz, stiffness}, others, kRecordedStrayCents))
                 return true;
         }
     }

@@ -192,7 +192,7 @@ TEST_F(AnalyzeCommandTest, StrumRowsHoldEveryStringsCents)
     const std::array<int, 6> dropD{38, 45, 50, 55, 59, 64};
     for (std::size_t k = 0; k < 6; ++k)
         play.notesHz[k] = 432.0 / 440.0 * testing::equalTemperedHz(dropD[k]);
-    play.cents = {-8.0, 4.0, 0.0, 0.0, 15.0, -2.5};
+    play.cents = {-8.0, 4.0, 5.0, 0.0, 15.0, -2.5};
     play.muted[3] = true;
     play.seconds = 1.5;
     const testing::Strum strum = testing::seededStrum(11, play);

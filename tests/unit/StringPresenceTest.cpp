@@ -162,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
                      .present = false,
                      .cannotTell = true,
                      .hiddenByResolutions = 0.3},
+        // Clear of it by more than half a resolution, but not by a recorded string's stray more:
+        // the partials above, strayed from the law, may place partial 1 on either side of the
+        // other string's partial.
+        PresenceCase{.name = "HiddenPartialOneWithinAStrayOfTheOther",
+                     .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
+                     .partialOneShared = true,
+                     .present = false,
+                     .cannotTell = true,
+                     .hiddenByResolutions = 0.8},
         PresenceCase{.name = "HiddenPartialOneUnresolvedInAShortWindow",
                      .heard = {{2, 60.0}, {3, 30.0}, {5, 10.0}},
                      .partialOneShared = true,

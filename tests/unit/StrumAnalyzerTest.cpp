@@ -265,16 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.03},
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
-                      // strings ringing along. These are held to what they read now. The standard strums
-                      // are a little over the goal for more than 5 cents off: an E4 whose weak partial 1
-                      // lies beside A2's strayed partial 3 is read from that. Both are over the goal for
-                      // muted strings shown: one ringing along as loud beside the others as a recorded
-                      // strum's softest played string is shown. Measured: 0.53 % and 0.27 % more than 5
-                      // cents off (1.32 and 1.10 % before a partial 1 measured beside another string's
-                      // partial was held against the partials above; 1.01 and 0.74 % before a string placed
-                      // by its upper partials in a window that started over said "?"), 2.5 % of the muted
-                      // blocks shown in both (6.5 and 6.6 % before a short window past the strings' entries
-                      // judged ringing along by 30 dB, 3.8 and 3.3 % before it did by 28 dB). No settle
+                      // strings ringing along. The standard strums are held to the goals; the Drop D ones
+                      // to what they read now, over the goal for muted strings shown: one ringing along as
+                      // loud beside the others as a recorded strum's softest played string is shown.
+                      // Measured: 0.48 % and 0.27 % more than 5 cents off (1.32 and 1.10 % before a partial
+                      // 1 measured beside another string's partial was held against the partials above;
+                      // 1.01 and 0.74 % before a string placed by its upper partials in a window that
+                      // started over said "?"; 0.53 % in the standard strums before a hidden partial 1
+                      // within a recorded string's stray of another string's partial was left unplaced),
+                      // 2.0 % and 2.2 % of the muted blocks shown (6.5 and 6.6 % before a short window past
+                      // the strings' entries judged ringing along by 30 dB, 3.8 and 3.3 % before it did by
+                      // 28 dB, 2.5 % in both before that hidden partial 1 was left unplaced). No settle
                       // time: B3 and E4 may say "?" from the start, and the notes settle over 2 s.
                       StrumCase{"EverythingARecordingAddsPartialOne15DbWeak",
                                 kStandard,
@@ -282,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
                                 0.95,
-                                0.03,
-                                0.006,
+                                0.02,
+                                0.005,
                                 24},
                       StrumCase{"EverythingARecordingAddsDropDPartialOne10DbWeak",
                                 kDropD,
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
                                 0.96,
-                                0.03,
+                                0.025,
                                 0.003,
                                 24}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -361,13 +362,13 @@ TEST(Strum, AHeldReadingGoesOnceTheNewWindowIsLongAndFindsNothing)
     EXPECT_EQ(shownLate, 0);
 }
 
-// A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie a
-// few cents off the low strings' partials, where they are read.
+// A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
+// 10 cents off the low strings' partials, where they are read.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
 {
     testing::StrumPlay play;
     play.notesHz = notesHz(kStandard);
-    play.cents = {-5.0, 2.0, 0.0, 9.0, 4.0, -9.0};
+    play.cents = {-5.0, 2.0, 0.0, 9.0, 7.0, -9.0};
     const testing::Strum strum = testing::seededStrum(3, play);
     StrumAnalyzer analyzer(play.notesHz);
     std::array<std::vector<double>, 6> cents;
@@ -556,13 +557,13 @@ INSTANTIATE_TEST_SUITE_P(Strum, LoneStrings,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The targets follow the tuning and the reference: the same strum read against A4 = 432 Hz is
-// 31.8 cents higher on every string. B3 and E4 lie a few cents off the low E's partials 3 and 4,
+// 31.8 cents higher on every string. B3 and E4 lie 7 to 10 cents off the low E's partials 3 and 4,
 // where they are read (on them, they cannot be told).
 TEST(Strum, CentsAreAgainstTheTargetsGiven)
 {
     testing::StrumPlay play;
     play.notesHz = notesHz(kStandard);
-    play.cents = {0.0, 0.0, 0.0, 0.0, 8.0, -6.0};
+    play.cents = {0.0, 0.0, 0.0, 0.0, 12.0, -6.0};
     const testing::Strum strum = testing::seededStrum(9, play);
     StrumAnalyzer analyzer(play.notesHz);
     std::array<double, 6> low = play.notesHz;
@@ -788,15 +789,17 @@ INSTANTIATE_TEST_SUITE_P(
     // strayed partials was held down); the steel B3 in drop D in none, where only a faint partial 1
     // stands beside the low strings' strayed harmonics (30 % and 32 %; on MuseScore 8 % while a
     // reading from a short window was held after the window started over, 4 % while a short window
-    // judged ringing along by 40 dB even past the strings' entries); the steel D3 in
-    // drop D 1 % and 2 %, where the passes took D2's even partials for it in turn with D2 (14 % and
-    // 21 %; 7 % on MuseScore where a D2 not found left them to it).
+    // judged ringing along by 40 dB even past the strings' entries); the steel D3 in drop D in
+    // none (1 % and 2 % while a hidden partial 1 within a recorded string's stray of another
+    // string's partial was still placed from the partials above; 14 % and 21 % where the passes
+    // took D2's even partials for it in turn with D2; 7 % on MuseScore where a D2 not found left
+    // them to it).
     ::testing::Values(MutedCase{"FluidR3NylonOpenGD4", CORVALE_FLUIDR3_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"MuseScoreNylonOpenGD4", CORVALE_MUSESCORE_SOUNDFONT, 24, kOpenG, 5, 0.01},
                       MutedCase{"FluidR3SteelDropDB3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 4, 0.01},
                       MutedCase{"MuseScoreSteelDropDB3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 4, 0.01},
-                      MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.02},
-                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.03}),
+                      MutedCase{"FluidR3SteelDropDD3", CORVALE_FLUIDR3_SOUNDFONT, 25, kDropD, 2, 0.01},
+                      MutedCase{"MuseScoreSteelDropDD3", CORVALE_MUSESCORE_SOUNDFONT, 25, kDropD, 2, 0.01}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
