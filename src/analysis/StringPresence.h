@@ -68,25 +68,25 @@ struct StringVerdict {
 // partials lie each where the fit says (two, in a long window, where one of them stands in a peak
 // of its own; in a long window, one of any number must: partials that all share other strings'
 // peaks may be a lower string's harmonics, strayed from the law; and, in a long window or one that
-// started over, only where that partial lies half a resolution or more from partial 1: nearer, as
-// B3 and E4 nearly on a low E's harmonics, a recorded string's upper partials place partial 1 only
-// to within a few cents, and the string cannot be told). The upper partials alone would find a
-// string an octave or a twelfth under every note of the strum, so partials that all share a factor
-// do not make a string. Where nothing hides partial 1 and it is not heard (a nylon string's weak
-// one), four partials of its own, each where the fit says, make the string in a long window, where
-// the lowest is partial 2 or 3 and three stand in peaks that no other string's partial shares.
-// Partial 1 is read where it is strong, else where the two lowest partials found above it place it
-// by the fit's stretch; more than 55 cents from the target, the string is not there. A string that
-// is not there by these rules, but whose partial 1 another string hides while two or more partials
-// of its own (sharing no factor) were found, cannot be told from that string. A string whose level
-// (partials 1 and 2, or partial 1 alone where partial 2 is missing and nothing hides it) lies more
-// than 26 dB under the strongest other peak where its first four partials lie, in a long window
-// (28 dB in a short one where the levels have settled, 40 dB before), rings along: it is kept, so
-// that the others' collisions with it are judged, but not shown. A string read from partial 1 as
-// measured, where that lies beside another string's partial and 2.5 cents or more from where its
-// upper partials place it, is doubtful: kept likewise, and shown as not to be told; so is one
-// placed by its upper partials 2.5 cents or more from where the joint fit measured partial 1 too
-// near another string's partial to read it, and one placed by its upper partials at all in a
+// started over, only where that partial lies half a resolution and 4 cents or more from partial 1:
+// nearer, as B3 and E4 nearly on a low E's harmonics, a recorded string's upper partials place
+// partial 1 only to within a few cents, and the string cannot be told). The upper partials alone
+// would find a string an octave or a twelfth under every note of the strum, so partials that all
+// share a factor do not make a string. Where nothing hides partial 1 and it is not heard (a nylon
+// string's weak one), four partials of its own, each where the fit says, make the string in a long
+// window, where the lowest is partial 2 or 3 and three stand in peaks that no other string's
+// partial shares. Partial 1 is read where it is strong, else where the two lowest partials found
+// above it place it by the fit's stretch; more than 55 cents from the target, the string is not
+// there. A string that is not there by these rules, but whose partial 1 another string hides while
+// two or more partials of its own (sharing no factor) were found, cannot be told from that string.
+// A string whose level (partials 1 and 2, or partial 1 alone where partial 2 is missing and nothing
+// hides it) lies more than 26 dB under the strongest other peak where its first four partials lie,
+// in a long window (28 dB in a short one where the levels have settled, 40 dB before), rings along:
+// it is kept, so that the others' collisions with it are judged, but not shown. A string read from
+// partial 1 as measured, where that lies beside another string's partial and 2.5 cents or more from
+// where its upper partials place it, is doubtful: kept likewise, and shown as not to be told; so is
+// one placed by its upper partials 2.5 cents or more from where the joint fit measured partial 1
+// too near another string's partial to read it, and one placed by its upper partials at all in a
 // window that started over.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
