@@ -4,6 +4,7 @@
 // sharper the higher it is. The strum analysis predicts each string's next partial from the ones
 // below it and fits partial 1 and B to those it has measured.
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -24,6 +25,12 @@ struct StringPartial {
 // placed from the partials above), they are taken to meet within this much more than the window
 // tells apart.
 inline constexpr double kRecordedStrayCents = 4.0;
+
+// How many hertz `cents` over `hz` lie.
+inline double CentsOverHz(double hz, double cents)
+{
+    return hz * (std::exp2(cents / 1200.0) - 1.0);
+}
 
 struct StiffString {
     double partialOneHz = 0.0;

@@ -208,7 +208,7 @@ bool ThereByUpperPartials(const StringEvidence& evidence, int common)
         || std::any_of(partials.begin(), partials.end(), [](const StringPartial& p) {
                return p.alone || p.besideAmplitude >= kBesideThereShare * p.amplitude;
            });
-    const double stray = evidence.fit.partialOneHz * (std::exp2(kRecordedStrayCents / 1200.0) - 1.0);
+    const double stray = CentsOverHz(evidence.fit.partialOneHz, kRecordedStrayCents);
     const bool unresolved = (evidence.longWindow || evidence.startedOver)
         && evidence.partialOneHiddenByHz < kHiddenUnresolved * evidence.resolutionHz + stray;
     return (evidence.partialOneShared && ownPeak && !unresolved) || UnheardPartialOne(evidence);

@@ -392,7 +392,7 @@ bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& plac
         const double hz = place.partialHz(number);
         if (hz >= kKeptHz)
             break;
-        if (neighbours(hz, apartHz() + hz * (std::exp2(slackCents / 1200.0) - 1.0), string, others).empty())
+        if (neighbours(hz, apartHz() + CentsOverHz(hz, slackCents), string, others).empty())
             return false;
     }
     return true;
@@ -600,7 +600,7 @@ bool StrumAnalyzer::movedLately(std::size_t string, bool turning, double apart, 
     const StringFit& fit = m_fits[string];
     for (int number = 1; number <= kTurnPartials && fit.present; ++number) {
         const double hz = fit.predict(number);
-        const double reach = hz * (std::exp2(kTurnReachCents / 1200.0) - 1.0);
+        const double reach = CentsOverHz(hz, kTurnReachCents);
         if (hz >= kKeptHz || !neighbours(hz, apart + reach, string, m_fits).empty())
             continue;
         Partial before;
