@@ -242,6 +242,8 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
     verdict.ringingAlong = verdict.present && faint;
     verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
+    verdict.untoldByFactor = !verdict.present && !partialOneMeasured && evidence.partialOneShared
+        && partials.size() >= 2 && common > 1 && Alone(partials) >= 1 && !faint && std::abs(cents) <= kOutOfRangeCents;
     verdict.doubtful = verdict.present && !verdict.ringingAlong
         && (doubtful || PlacedAwayFromLeaning(evidence, verdict) || PlacedByStrays(evidence, verdict)
             || UnderAnUntoldString(evidence));

@@ -51,6 +51,12 @@ struct StringVerdict {
     // Not present, yet partials of its own were found: partial 1 lies on another string's, and
     // the partials above do not place it (a recorded string's stray from the law).
     bool cannotTell = false;
+    // Not present, and not to be told either: partial 1 lies on another string's, and the partials
+    // of its own found above it all share a factor, so they neither make the string nor place it
+    // (an octave string on its lower octave's partial 2, its own partials 2 and 4 found beside the
+    // lower one's strayed 4 and 8). Unlike `cannotTell`, it does not count as sounding in the
+    // others' collisions: those partials may be a lower string's.
+    bool untoldByFactor = false;
     // Its partials are all far under the strongest peak around them: an unplayed string ringing
     // along with the others (30 to 40 dB down), or the bleed of one in another's recording. Kept
     // for the other strings' collisions, never shown.
@@ -78,7 +84,10 @@ struct StringVerdict {
 // partial shares. Partial 1 is read where it is strong, else where the two lowest partials found
 // above it place it by the fit's stretch; more than 55 cents from the target, the string is not
 // there. A string that is not there by these rules, but whose partial 1 another string hides while
-// two or more partials of its own (sharing no factor) were found, cannot be told from that string.
+// two or more partials of its own (sharing no factor) were found, cannot be told from that string;
+// so, without sounding in the others' collisions, is one whose partials found above a hidden
+// partial 1 share a factor, where one of them stands in a peak of its own (a lower octave's
+// harmonics would stand in that string's peaks).
 // A string whose level (partials 1 and 2, or partial 1 alone where partial 2 is missing and nothing
 // hides it) lies more than 26 dB under the strongest other peak where its first four partials lie,
 // in a long window (28 dB in a short one where the levels have settled, 40 dB before), rings along:

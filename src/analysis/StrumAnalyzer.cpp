@@ -378,7 +378,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     // where they lie (a steel D3 on D2's octave).
     const double stiffness = others[string].present ? others[string].inharmonicity : 0.0;
     if (!fit.present && !fit.cannotTell && !fit.ringingAlong
-        && (onOthersPartials(string, StiffString{m_targets[string], stiffness}, others)
+        && (verdict.untoldByFactor || onOthersPartials(string, StiffString{m_targets[string], stiffness}, others)
             || onLowerSeries(string, stiffness, others)))
         fit.cannotTell = true;
     fit.place();

@@ -45,6 +45,9 @@ struct PresenceCase {
     // Partial 1 as the joint fit measured it too near another string's partial to be read, against
     // the fit; none where it was not measured so.
     std::optional<double> leaningCents{};
+    // Not read and not sounding for the others, but not to be told either: heard by partials that
+    // share a factor, over a hidden partial 1.
+    bool untoldByFactor = false;
 };
 
 StringEvidence evidenceOf(const PresenceCase& c)
@@ -83,6 +86,7 @@ TEST_P(Presences, AreJudgedFromTheStringsOwnPartials)
     EXPECT_EQ(verdict.present, c.present);
     EXPECT_EQ(verdict.cannotTell, c.cannotTell);
     EXPECT_EQ(verdict.doubtful, c.doubtful);
+    EXPECT_EQ(verdict.untoldByFactor, c.untoldByFactor);
     if (!c.present)
         return;
     EXPECT_EQ(verdict.fromPartialOne, c.readFromPartialOne);
@@ -280,9 +284,30 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      3.0,
                      false},
-        // Every second partial only: a string an octave above.
-        PresenceCase{"EverySecondPartial", {{2, 60.0}, {4, 30.0}, {6, 10.0}}, true, true, 3.0, false},
-        PresenceCase{"EveryThirdPartial", {{3, 60.0}, {6, 30.0}, {9, 10.0}}, true, true, 3.0, false},
+        // Every second partial only, each in a peak that another string's partial shares: a string
+        // an octave above.
+        PresenceCase{"EverySecondPartial",
+                     {{2, 60.0, 0.0, false}, {4, 30.0, 0.0, false}, {6, 10.0, 0.0, false}},
+                     true,
+                     true,
+                     3.0,
+                     false},
+        // One of them in a peak of its own, which the octave above does not explain: an octave
+        // string whose partial 1 its lower octave's partial 2 hides, its partials 2 and 4 found
+        // (the lower one's 4 and 8 strayed from them). They neither make it nor place it, and it
+        // cannot be told.
+        PresenceCase{.name = "EverySecondPartialOneInAPeakOfItsOwn",
+                     .heard = {{2, 60.0, 0.0, false}, {4, 30.0}},
+                     .partialOneShared = true,
+                     .present = false,
+                     .untoldByFactor = true},
+        // Every third, shared likewise: a string a twelfth above.
+        PresenceCase{"EveryThirdPartial",
+                     {{3, 60.0, 0.0, false}, {6, 30.0, 0.0, false}, {9, 10.0, 0.0, false}},
+                     true,
+                     true,
+                     3.0,
+                     false},
         // One of the three a resolution off where the fit puts it, as a recorded string's strays:
         // they do not place partial 1, and the string cannot be told from the one over it.
         PresenceCase{"APartialOffTheFit", {{2, 60.0}, {3, 30.0, 6.0}, {5, 10.0}}, true, true, 3.0, false, false, true},
