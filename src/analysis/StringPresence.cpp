@@ -51,6 +51,20 @@ constexpr int kPlacingPartials = 2;
 // where it is itself.
 constexpr double kHiddenUnresolved = 0.5;
 
+// Partial 1 the only partial found that stands in a peak of its own: those above may all be other
+// strings' harmonics that the walk took for this string's (a muted D2 in drop D, its partials 4, 6
+// and 9 on D3's, A2's and E4's), and partial 1 alone tells its level. A played string's, even a weak
+// one, lies within 36 dB of the strongest other peak around it in all but 8 of the recorded strums'
+// 56,000 played blocks; that muted D2's lay 40 dB under.
+constexpr double kOnlyPartialOneDb = -36.0;
+
+bool OnlyPartialOneOfItsOwn(const StringEvidence& evidence)
+{
+    return evidence.partialOneHz > 0.0 && evidence.partials.size() >= 2
+        && std::none_of(evidence.partials.begin(), evidence.partials.end(),
+                        [](const StringPartial& p) { return p.number > 1 && p.alone; });
+}
+
 // Far under the strongest other peak around it. A string's level is that of partials 1 and 2
 // where partial 2 was found, or where partial 1 was and nothing hides partial 2 (it would have
 // been found: a muted B3 has only a faint partial 1 beside a neighbour's strayed harmonics): a
@@ -62,6 +76,9 @@ constexpr double kHiddenUnresolved = 0.5;
 // along 30 to 40 dB down was shown after every settling note's restart).
 bool Faint(const StringEvidence& evidence, double loudest)
 {
+    if (OnlyPartialOneOfItsOwn(evidence)
+        && evidence.partialOneAmplitude < std::pow(10.0, kOnlyPartialOneDb / 20.0) * evidence.strongestNearby)
+        return true;
     double low = 0.0;
     bool partialTwo = false;
     for (const StringPartial& p : evidence.partials) {

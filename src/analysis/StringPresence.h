@@ -90,8 +90,10 @@ struct StringVerdict {
 // harmonics would stand in that string's peaks).
 // A string whose level (partials 1 and 2, or partial 1 alone where partial 2 is missing and nothing
 // hides it) lies more than 26 dB under the strongest other peak where its first four partials lie,
-// in a long window (28 dB in a short one where the levels have settled, 40 dB before), rings along:
-// it is kept, so that the others' collisions with it are judged, but not shown. A string read from
+// in a long window (28 dB in a short one where the levels have settled, 40 dB before), rings along;
+// so does one whose partial 1 is the only partial found in a peak of its own and lies more than 36
+// dB under that peak (the others may be other strings' harmonics taken for its own). Such a string
+// is kept, so that the others' collisions with it are judged, but not shown. A string read from
 // partial 1 as measured, where that lies beside another string's partial and 2.5 cents or more from
 // where its upper partials place it, is doubtful: kept likewise, and shown as not to be told; so is
 // one placed by its upper partials 2.5 cents or more from where the joint fit measured partial 1

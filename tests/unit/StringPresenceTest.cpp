@@ -412,7 +412,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AlongCase{"PartialTwoMissingNothingOverIt", {{1, 3.0}, {3, 100.0}}, 20.0, true, false, true},
                       // An octave string whose low partials all lie in its lower octave's lobes: only
                       // its weak upper partials are found, which say nothing of its level.
-                      AlongCase{"OnlyUpperPartialsFound", {{7, 5.0}, {8, 4.0}, {9, 3.0}}, 30.0, true, true, false}),
+                      AlongCase{"OnlyUpperPartialsFound", {{7, 5.0}, {8, 4.0}, {9, 3.0}}, 30.0, true, true, false},
+                      // Partial 1 the only partial in a peak of its own, the others on other strings'
+                      // (a muted D2 in drop D on D3's, A2's and E4's): partial 1 alone tells, 40 dB
+                      // under the peaks around it; 30 dB under, a played string's weak one; with a
+                      // partial above of its own, that one tells as before.
+                      AlongCase{"OnlyPartialOneOfItsOwnFortyDecibelsDown",
+                                {{1, 1.0}, {4, 100.0, 0.0, false}, {6, 30.0, 0.0, false}},
+                                0.0,
+                                true,
+                                false,
+                                true,
+                                true},
+                      AlongCase{"OnlyPartialOneOfItsOwnThirtyDecibelsDown",
+                                {{1, 3.2}, {4, 100.0, 0.0, false}, {6, 30.0, 0.0, false}},
+                                0.0,
+                                true,
+                                false,
+                                false,
+                                true},
+                      AlongCase{"APartialAboveOfItsOwnBesidePartialOneFortyDecibelsDown",
+                                {{1, 1.0}, {4, 100.0, 0.0, false}, {5, 30.0}},
+                                0.0,
+                                true,
+                                false,
+                                false,
+                                true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Presence, NothingHeardIsNoString)

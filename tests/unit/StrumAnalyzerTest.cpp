@@ -362,6 +362,28 @@ TEST(Strum, AHeldReadingGoesOnceTheNewWindowIsLongAndFindsNothing)
     EXPECT_EQ(shownLate, 0);
 }
 
+// Drop D with everything a recording adds: the muted D2 rings along 30 to 40 dB down, its partial 1
+// the only one of its own, its partials 4, 6 and 9 found on D3's, A2's and E4's. It was shown in 18
+// blocks from a second after the strum; those left are where one of its own faint upper partials
+// stands clear.
+TEST(Strum, AMutedStringOnTheOthersHarmonicsIsNotShown)
+{
+    constexpr std::uint32_t kSeed = 28;
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kDropD);
+    recordedAtOnce(play, kSeed, -10.0);
+    ASSERT_TRUE(play.muted[0]);
+    const testing::Strum strum = testing::seededStrum(kSeed, play);
+    StrumAnalyzer analyzer(play.notesHz);
+    int shown = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 1.0)
+            shown += reading.strings[0].present;
+    }
+    EXPECT_LE(shown, 5);
+}
+
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
 // 10 cents off the low strings' partials, where they are read.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
