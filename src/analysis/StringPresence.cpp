@@ -248,7 +248,8 @@ StringVerdict JudgeString(const StringEvidence& evidence)
 
     const bool present = partialOneMeasured ? partialOneHolds || partials.size() >= 2
                                             : ThereByUpperPartials(evidence, common);
-    const bool hidden = !partialOneMeasured && evidence.partialOneShared && partials.size() >= 2 && common == 1;
+    // Partial 1 lies on another string's, and two or more partials of the string's own were found.
+    const bool heardOverHidden = !partialOneMeasured && evidence.partialOneShared && partials.size() >= 2;
 
     const bool faint = Faint(evidence, loudest);
     const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);
@@ -256,11 +257,12 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : FromLowestPartials(evidence);
     verdict.fromPartialOne = partialOneHolds;
     const double cents = 1200.0 * std::log2(verdict.partialOneHz / evidence.targetHz);
-    verdict.present = present && std::abs(cents) <= kOutOfRangeCents;
+    const bool inRange = std::abs(cents) <= kOutOfRangeCents;
+    verdict.present = present && inRange;
     verdict.ringingAlong = verdict.present && faint;
-    verdict.cannotTell = !verdict.present && hidden && !faint && std::abs(cents) <= kOutOfRangeCents;
-    verdict.untoldByFactor = !verdict.present && !partialOneMeasured && evidence.partialOneShared
-        && partials.size() >= 2 && common > 1 && Alone(partials) >= 1 && !faint && std::abs(cents) <= kOutOfRangeCents;
+    const bool untold = !verdict.present && heardOverHidden && !faint && inRange;
+    verdict.cannotTell = untold && common == 1;
+    verdict.untoldByFactor = untold && common > 1 && Alone(partials) >= 1;
     verdict.doubtful = verdict.present && !verdict.ringingAlong
         && (doubtful || PlacedAwayFromLeaning(evidence, verdict) || PlacedByStrays(evidence, verdict)
             || UnderAnUntoldString(evidence));
