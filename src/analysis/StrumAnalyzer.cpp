@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <optional>
 
@@ -73,6 +74,10 @@ constexpr double kTurnReachCents = 60.0;
 constexpr int kTurnPartials = 4;
 constexpr double kTurnUnderStrongestDb = -30.0;
 constexpr double kTurnNewShare = 0.5;
+// A partial a few times over the noise wanders by itself in so short a window: the noise turns
+// its phase by about the noise over its amplitude, radians a hop. A turn stands this many such
+// wanderings clear (a steel E2's partial 1 18 dB over noise at -50 dBFS wandered 4 to 10 cents).
+constexpr double kTurnOverWander = 3.0;
 
 // Closer than this in `spectrum`, two partials share a peak.
 double apartIn(const SlidingSpectrum& spectrum)
@@ -609,7 +614,11 @@ bool StrumAnalyzer::movedLately(std::size_t string, bool turning, double apart, 
         if (!measurePeak(hz, 0.75 * m_spectrum.resolutionHz(), {}, before) || !bin
             || !MeasureLonePeak(m_recent, PeakVertexHz(m_recent, *bin), recent) || recent.amplitude < weakest)
             return false;
-        return std::abs(1200.0 * std::log2(recent.hz / before.hz)) > kTurnedCents
+        const double noise = 2.0 * m_recent.noiseFloor() / m_recent.windowSum();
+        const double wanderHz = noise / recent.amplitude / (2.0 * std::numbers::pi * m_recent.hopSeconds());
+        const double wanderCents = 1200.0 * std::log2(1.0 + wanderHz / recent.hz);
+        return std::abs(1200.0 * std::log2(recent.hz / before.hz))
+            > std::max(kTurnedCents, kTurnOverWander * wanderCents)
             && (turning || !heldAllAlong(hz, recent));
     }
     return false;

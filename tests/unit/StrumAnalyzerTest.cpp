@@ -16,6 +16,8 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -611,6 +613,8 @@ struct SoundfontCase {
     double overFive;
     double mutedShown;
     std::array<int, 6> notes = kStandard;
+    // White noise added, in dB under full scale; the strums run some 35 dB under it.
+    std::optional<double> noiseDbfs = std::nullopt;
 };
 void PrintTo(const SoundfontCase& c, std::ostream* out)
 {
@@ -618,6 +622,15 @@ void PrintTo(const SoundfontCase& c, std::ostream* out)
 }
 
 class SoundfontStrums : public ::testing::TestWithParam<SoundfontCase> {};
+
+// A room's or a preamplifier's hiss over the strum, drawn from `seed`.
+void addNoise(std::vector<std::int16_t>& samples, double dbfs, std::uint32_t seed)
+{
+    std::mt19937 generator(1000 + seed);
+    std::normal_distribution<double> hiss(0.0, 32767.0 * std::pow(10.0, dbfs / 20.0));
+    for (std::int16_t& sample : samples)
+        sample = static_cast<std::int16_t>(std::clamp(std::lround(sample + hiss(generator)), -32768L, 32767L));
+}
 
 // Strums rendered from a soundfont: each string its own channel and pitch bend, detuned at random
 // or nearly in tune, some muted, its truth the partial 1 of the same note rendered alone, over
@@ -638,7 +651,9 @@ TEST_P(SoundfontStrums, ReadEveryStringThatSounds)
         std::array<bool, 6> muted{};
         if (seed % 3 == 2)
             muted[generator() % 6] = true;
-        const testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted, seed);
+        testing::SoundfontStrum strum = strummer.strum(row.notes, cents, muted, seed);
+        if (row.noiseDbfs)
+            addNoise(strum.samples, *row.noiseDbfs, seed);
         judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(row.notes), j);
     }
     std::printf("%s: within 1 c %.1f %%, more than 5 c off %.2f %%, ? %d blocks, muted read %d of %d\n", row.name,
@@ -658,7 +673,9 @@ INSTANTIATE_TEST_SUITE_P(
     // E4 lie on E2's harmonics and say they cannot be told (before, where a partial 1 under half a
     // resolution from another string's was placed from the partials above it, the steel guitars
     // read 94.5 and 94.6 % within a cent), as do the octave strings of drop D and open G; the nylon
-    // B3 and E4 are far under the low strings.
+    // B3 and E4 are far under the low strings. Under white noise at -50 dBFS, some 15 dB under
+    // the strums, MuseScore's steel in Drop D 93.3 %, none, none (90.8 %, 0.2 %, none where the
+    // noise's own wandering of a faint partial in the newest samples started the window over).
     ::testing::Values(SoundfontCase{"TimGM6mbSteel", CORVALE_SOUNDFONT, 25, 0.99, 0.005, 0.05},
                       SoundfontCase{"FluidR3Nylon", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.97, 0.005, 0.01},
                       SoundfontCase{"FluidR3Steel", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01},
@@ -667,8 +684,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundfontCase{"FluidR3SteelDropD", CORVALE_FLUIDR3_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
                       SoundfontCase{"MuseScoreSteelDropD", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.96, 0.005, 0.01, kDropD},
                       SoundfontCase{"FluidR3NylonOpenG", CORVALE_FLUIDR3_SOUNDFONT, 24, 0.95, 0.005, 0.01, kOpenG},
-                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.965, 0.005, 0.01,
-                                    kOpenG}),
+                      SoundfontCase{"MuseScoreSteelOpenG", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.965, 0.005, 0.01, kOpenG},
+                      SoundfontCase{"MuseScoreSteelDropDUnderNoise", CORVALE_MUSESCORE_SOUNDFONT, 25, 0.92, 0.005, 0.01,
+                                    kDropD, -50.0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A steel D3 in tune on D2's octave: each of its partials lies on one of D2's, as a recorded string's
