@@ -269,4 +269,15 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     return verdict;
 }
 
+bool StandsOnPartialOne(const StringEvidence& evidence, const StringVerdict& verdict)
+{
+    if (!verdict.present || verdict.ringingAlong || verdict.doubtful || !verdict.fromPartialOne
+        || evidence.partials.empty())
+        return false;
+    const StringPartial& lowest = evidence.partials.front();
+    const double under = evidence.longWindow ? kOnlyPartialOneDb : kRingingAlongDb;
+    return lowest.number == 1 && lowest.alone
+        && lowest.amplitude >= std::pow(10.0, under / 20.0) * evidence.strongestNearby;
+}
+
 } // namespace corvale

@@ -101,4 +101,11 @@ struct StringVerdict {
 // window that started over.
 StringVerdict JudgeString(const StringEvidence& evidence);
 
+// Whether a string stands on its own partial 1: there by `verdict`, shown (not ringing along nor
+// doubtful), read from partial 1 as measured in a peak of its own, and that within 36 dB of the
+// strongest other peak around it in a long window (as where it is the only partial of its own),
+// within 26 dB in a short one (as a long window asks of any string's level). Enough to keep a
+// string where the last pass found it when a search from elsewhere finds nothing of it.
+bool StandsOnPartialOne(const StringEvidence& evidence, const StringVerdict& verdict);
+
 } // namespace corvale

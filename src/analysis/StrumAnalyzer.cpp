@@ -48,6 +48,8 @@ constexpr double kLargestInharmonicity = 0.001;
 // clear yet, it is left free.
 constexpr double kEarlyInharmonicity = 5e-4;
 constexpr int kPasses = 3;
+// A coarse search this far from where the string was found in the last pass.
+constexpr double kRewalkCents = 3.0;
 // The partials of a lower string not read that are looked for under a string read, those the
 // string does not share: an octave under, its odd partials from 3 (above 11, a recorded string's
 // partials stray too far from the law to be placed); a twelfth under (an A2 under E4), its
@@ -363,8 +365,24 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     const double coarse = coarsePartialOne(string, others);
     if (coarse <= 0.0)
         return fit;
-    const StringEvidence evidence = walkPartials(string, coarse, others);
-    const StringVerdict verdict = JudgeString(evidence);
+    StringEvidence evidence = walkPartials(string, coarse, others);
+    StringVerdict verdict = JudgeString(evidence);
+    // The coarse search scores only the partials clear of the others' at each candidate, so a
+    // candidate that drops one from a neighbour's reach and meets another string's peak there
+    // instead can outscore the string's own place (a nylon A2 in Drop D, its partial 1 clear, was
+    // searched 15 cents flat, where D3's partial 3 passed for its 4, and said "-"). Where the walk
+    // from there finds nothing, one from where the last pass found the string keeps it, if it
+    // stands on its own partial 1; not in the strum's first short windows, where the strings are
+    // still coming in and a place found early may be an entry's.
+    const StringFit& before = others[string];
+    if (!verdict.present && (evidence.longWindow || evidence.startedOver) && before.present && !before.ringingAlong
+        && std::abs(1200.0 * std::log2(coarse / before.partialOneHz)) > kRewalkCents) {
+        StringEvidence again = walkPartials(string, before.partialOneHz, others);
+        if (const StringVerdict second = JudgeString(again); StandsOnPartialOne(again, second)) {
+            evidence = std::move(again);
+            verdict = second;
+        }
+    }
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
     fit.cannotTell = verdict.cannotTell;

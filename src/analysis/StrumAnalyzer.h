@@ -9,7 +9,10 @@
 //     finds the strum's onset (`StrumOnset`);
 //  2. takes a window over the blocks since the onset (the attack left out; 0.25 s at the least,
 //     1.5 s at the most, the newest samples last) and its spectrum (`SlidingSpectrum`);
-//  3. for each string, walks up its partials: each is predicted from the partials below it by
+//  3. for each string, walks up its partials from where a coarse search within 60 cents of its
+//     note puts partial 1 (where the walk from there finds nothing, in a long window or one that
+//     started over, from where the last pass found it, if that walk stands on its own partial 1
+//     clear of the others'): each is predicted from the partials below it by
 //     the stiff-string law (`StiffString`; in a long window, a stiffness fitted to fewer than
 //     four of them is held down, since it rests on a recorded string's strays), found as a peak
 //     of the spectrum, and measured by the phase it advances between this window and the same

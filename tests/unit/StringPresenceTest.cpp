@@ -440,6 +440,57 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct StandCase {
+    const char* name;
+    std::vector<Heard> heard;
+    double nearbyDb; // the strongest other peak where the string's first four partials lie, over partial 1
+    bool longWindow;
+    bool stands;
+    bool partialTwoShared = false; // another string's partial lies where partial 2 would
+};
+
+class StandingOnPartialOne : public ::testing::TestWithParam<StandCase> {};
+
+// What keeps a string where the last pass found it, when a search from elsewhere finds nothing of
+// it: its own partial 1, measured in a peak of its own, loud enough to be no string ringing along.
+TEST_P(StandingOnPartialOne, KeepsAStringWhereItWasFound)
+{
+    const StandCase& c = GetParam();
+    StringEvidence evidence = evidenceOf({c.name, c.heard, false, c.longWindow, 3.0, true});
+    evidence.strongestNearby = evidence.partialOneAmplitude * std::pow(10.0, c.nearbyDb / 20.0);
+    evidence.partialTwoShared = c.partialTwoShared;
+    EXPECT_EQ(StandsOnPartialOne(evidence, JudgeString(evidence)), c.stands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presence, StandingOnPartialOne,
+    ::testing::Values(StandCase{"PartialOneInAPeakOfItsOwn", {{1, 100.0}, {3, 60.0, 0.0, false}}, 20.0, true, true},
+                      StandCase{"PartialOneInAPeakItShares", {{1, 100.0, 0.0, false}, {2, 60.0}}, 20.0, true, false},
+                      // Placed by the partials above: they may be another string's harmonics.
+                      StandCase{"PartialOneNotHeard", {{2, 100.0}, {3, 60.0}, {4, 40.0}, {5, 30.0}}, 0.0, true, false},
+                      StandCase{"RingingAlong", {{1, 100.0}, {2, 60.0}}, 30.0, true, false},
+                      // Partial 2 on another string's, the level carried by a partial above that may be
+                      // a third string's: partial 1 alone must lie within 36 dB (a muted D2 in drop D,
+                      // its partial 1 41 dB under, read from D3's and A2's partials).
+                      StandCase{"ThirtyDecibelsDownByItselfInALongWindow",
+                                {{1, 1.5}, {8, 100.0, 0.0, false}, {16, 3.0}},
+                                30.0,
+                                true,
+                                true,
+                                true},
+                      StandCase{"FortyOneDecibelsDownByItselfInALongWindow",
+                                {{1, 1.5}, {8, 100.0, 0.0, false}, {16, 3.0}},
+                                41.0,
+                                true,
+                                false,
+                                true},
+                      // A short window lets a string lie 40 dB down before the levels settle; it is
+                      // kept only as loud as a long window asks (a muted B3 28 dB under the peaks
+                      // around it, after a settling note's restart).
+                      StandCase{"TwentyDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 20.0, false, true},
+                      StandCase{"TwentyEightDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 28.0, false, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(Presence, NothingHeardIsNoString)
 {
     StringEvidence evidence;
