@@ -367,22 +367,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
         return fit;
     StringEvidence evidence = walkPartials(string, coarse, others);
     StringVerdict verdict = JudgeString(evidence);
-    // The coarse search scores only the partials clear of the others' at each candidate, so a
-    // candidate that drops one from a neighbour's reach and meets another string's peak there
-    // instead can outscore the string's own place (a nylon A2 in Drop D, its partial 1 clear, was
-    // searched 15 cents flat, where D3's partial 3 passed for its 4, and said "-"). Where the walk
-    // from there finds nothing, one from where the last pass found the string keeps it, if it
-    // stands on its own partial 1; not in the strum's first short windows, where the strings are
-    // still coming in and a place found early may be an entry's.
-    const StringFit& before = others[string];
-    if (!verdict.present && (evidence.longWindow || evidence.startedOver) && before.present && !before.ringingAlong
-        && std::abs(1200.0 * std::log2(coarse / before.partialOneHz)) > kRewalkCents) {
-        StringEvidence again = walkPartials(string, before.partialOneHz, others);
-        if (const StringVerdict second = JudgeString(again); StandsOnPartialOne(again, second)) {
-            evidence = std::move(again);
-            verdict = second;
-        }
-    }
+    walkFromLastPlace(string, coarse, others, evidence, verdict);
     fit.present = verdict.present;
     fit.partialOneHz = verdict.partialOneHz;
     fit.cannotTell = verdict.cannotTell;
@@ -406,6 +391,26 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
         fit.cannotTell = true;
     fit.place();
     return fit;
+}
+
+void StrumAnalyzer::walkFromLastPlace(std::size_t string, double coarse, const std::array<StringFit, kStrings>& others,
+                                      StringEvidence& evidence, StringVerdict& verdict) const
+{
+    // The coarse search scores only the partials clear of the others' at each candidate, so a
+    // candidate that drops one from a neighbour's reach and meets another string's peak there
+    // instead can outscore the string's own place (a nylon A2 in Drop D, its partial 1 clear, was
+    // searched 15 cents flat, where D3's partial 3 passed for its 4, and said "-"). Not in the
+    // strum's first short windows, where the strings are still coming in and a place found early
+    // may be an entry's.
+    const StringFit& before = others[string];
+    if (verdict.present || !(evidence.longWindow || evidence.startedOver) || !before.present || before.ringingAlong
+        || std::abs(1200.0 * std::log2(coarse / before.partialOneHz)) <= kRewalkCents)
+        return;
+    StringEvidence again = walkPartials(string, before.partialOneHz, others);
+    if (const StringVerdict second = JudgeString(again); StandsOnPartialOne(again, second)) {
+        evidence = std::move(again);
+        verdict = second;
+    }
 }
 
 bool StrumAnalyzer::onOthersPartials(std::size_t string, const StiffString& place,

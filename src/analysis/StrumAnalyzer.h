@@ -94,6 +94,10 @@ private:
     };
 
     StringFit fitString(std::size_t string, const std::array<StringFit, kStrings>& others) const;
+    // Where the walk from `coarse` found nothing of the string, the walk from where the last pass
+    // found it, taken in place of the first where it stands on the string's own partial 1.
+    void walkFromLastPlace(std::size_t string, double coarse, const std::array<StringFit, kStrings>& others,
+                           StringEvidence& evidence, StringVerdict& verdict) const;
     // Where the string's partials are measured, walking up from partial 1.
     StringEvidence walkPartials(std::size_t string, double partialOneHz,
                                 const std::array<StringFit, kStrings>& others) const;
