@@ -645,6 +645,18 @@ void ControlsTest::everyTextIsReadableUnderAnyPalette()
     QCOMPARE(about.palette().color(QPalette::Window), w.palette().color(QPalette::Window));
 }
 
+// The help viewer on the screen: one an earlier case closed may not be freed yet (its engine
+// finishes on threads of its own), and the top-level widgets come in no set order.
+namespace {
+HelpWindow* shownHelp()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible())
+            return h;
+    return nullptr;
+}
+} // namespace
+
 void ControlsTest::helpWithoutAFile()
 {
     MainWindowFixture f;
@@ -663,10 +675,7 @@ void ControlsTest::helpWithAMissingFileIsReportedByTheViewer()
     frmMain& w = f.load();
     w.mnuHelpContents->trigger();
     QVERIFY(f.messages.isEmpty());
-    HelpWindow* help = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HelpWindow*>(top))
-            help = h;
+    HelpWindow* help = shownHelp();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->page()->toPlainText().contains("/nonexistent/corvale.qch"));
@@ -682,10 +691,7 @@ void ControlsTest::helpOpensContentsAndTheIndex()
     f.helpFile = QStringLiteral(CORVALE_HELP_FILE_BUILT);
     frmMain& w = f.load();
     w.mnuHelpContents->trigger();
-    HelpWindow* help = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HelpWindow*>(top))
-            help = h;
+    HelpWindow* help = shownHelp();
     QVERIFY(help);
     QCOMPARE(help->problem(), QString());
     QCOMPARE(help->tabs()->currentIndex(), 0);
@@ -706,10 +712,7 @@ void ControlsTest::helpClosedAsSoonAsOpenedHidesAndGoes()
     f.helpFile = QStringLiteral(CORVALE_HELP_FILE_BUILT);
     frmMain& w = f.load();
     w.mnuHelpContents->trigger();
-    QPointer<HelpWindow> help;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HelpWindow*>(top))
-            help = h;
+    QPointer<HelpWindow> help = shownHelp();
     QVERIFY(help);
     help->close();
     QVERIFY(!help->isVisible());
@@ -776,10 +779,7 @@ void ControlsTest::f1OpensTheHelpAndEscOrCtrlWCloseIt()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClick(&w, Qt::Key_F1);
-    QPointer<HelpWindow> help;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HelpWindow*>(top))
-            help = h;
+    QPointer<HelpWindow> help = shownHelp();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     help->activateWindow();
