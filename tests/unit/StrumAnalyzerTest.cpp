@@ -18,6 +18,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,38 @@ void judge(const StrumTruth& truth, const std::array<double, 6>& targets, Judgem
             settled = all ? (settled < 0.0 ? after : settled) : -1.0;
     }
     j.settleSeconds.push_back(settled < 0.0 ? 1e9 : settled);
+}
+
+// Of a strum's blocks from `fromSeconds` after its onset, how many read string `k` as `counted`
+// says, and how many there are.
+struct BlockCount {
+    int matching = 0;
+    int blocks = 0;
+};
+
+BlockCount countBlocks(std::span<const std::int16_t> samples, double onsetSeconds, const std::array<double, 6>& targets,
+                       std::size_t k, double fromSeconds, const std::function<bool(const StringReading&)>& counted)
+{
+    StrumAnalyzer analyzer(targets);
+    BlockCount count;
+    for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(samples.subspan(at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 < onsetSeconds + fromSeconds)
+            continue;
+        ++count.blocks;
+        count.matching += counted(reading.strings[k]);
+    }
+    return count;
+}
+
+bool shown(const StringReading& string)
+{
+    return string.present;
+}
+
+bool notHeard(const StringReading& string)
+{
+    return !string.present && !string.cannotTell;
 }
 
 struct StrumCase {
@@ -354,14 +387,7 @@ TEST(Strum, AHeldReadingGoesOnceTheNewWindowIsLongAndFindsNothing)
         play.muted[k] = (19 * 7 + k * 3) % 4 == 0;
     ASSERT_TRUE(play.muted[5]);
     const testing::Strum strum = testing::seededStrum(19, play);
-    StrumAnalyzer analyzer(play.notesHz);
-    int shownLate = 0;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 2.15)
-            shownLate += reading.strings[5].present;
-    }
-    EXPECT_EQ(shownLate, 0);
+    EXPECT_EQ(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, 5, 2.15, shown).matching, 0);
 }
 
 // Drop D with everything a recording adds: the muted D2 rings along 30 to 40 dB down, its partial 1
@@ -376,14 +402,7 @@ TEST(Strum, AMutedStringOnTheOthersHarmonicsIsNotShown)
     recordedAtOnce(play, kSeed, -10.0);
     ASSERT_TRUE(play.muted[0]);
     const testing::Strum strum = testing::seededStrum(kSeed, play);
-    StrumAnalyzer analyzer(play.notesHz);
-    int shown = 0;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 1.0)
-            shown += reading.strings[0].present;
-    }
-    EXPECT_LE(shown, 5);
+    EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, 0, 1.0, shown).matching, 5);
 }
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
@@ -705,18 +724,8 @@ TEST(SoundfontStrum, AnOctaveStringOnItsLowerOctaveIsNeverNotHeard)
     muted[generator() % 6] = true;
     ASSERT_FALSE(muted[0] || muted[2]);
     const testing::SoundfontStrum strum = strummer.strum(kDropD, cents, muted, 5);
-    StrumAnalyzer analyzer(notesHz(kDropD));
-    int notHeard = 0;
-    int blocks = 0;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
-            continue;
-        const StringReading& d3 = reading.strings[2];
-        ++blocks;
-        notHeard += !d3.present && !d3.cannotTell;
-    }
-    EXPECT_LE(notHeard, 3) << "of " << blocks << " blocks";
+    const BlockCount d3 = countBlocks(strum.samples, strum.onsetSeconds, notesHz(kDropD), 2, 1.0, notHeard);
+    EXPECT_LE(d3.matching, 3) << "of " << d3.blocks << " blocks";
 }
 
 // A nylon G3 in open G, 15 cents sharp, over a G2 12 cents flat whose partial 1 is too weak to
@@ -762,22 +771,16 @@ TEST(SoundfontStrum, AStringOnALowerStringsSeriesIsNotShownAsNotHeard)
         GTEST_SKIP() << CORVALE_FLUIDR3_SOUNDFONT << " is not there";
     testing::SoundfontStrummer strummer(CORVALE_FLUIDR3_SOUNDFONT, 24);
     ASSERT_TRUE(strummer.opened());
-    int notHeard = 0;
-    int blocks = 0;
+    BlockCount e4;
     for (std::uint32_t seed = 0; seed < 6; ++seed) {
         std::mt19937 generator(77 + seed);
         const std::array<double, 6> cents = randomCents(generator, seed % 2 ? 3.0 : 30.0);
         const testing::SoundfontStrum strum = strummer.strum(kDropD, cents, {}, seed);
-        StrumAnalyzer analyzer(notesHz(kDropD));
-        for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-            const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-            if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
-                continue;
-            ++blocks;
-            notHeard += !reading.strings[5].present && !reading.strings[5].cannotTell;
-        }
+        const BlockCount one = countBlocks(strum.samples, strum.onsetSeconds, notesHz(kDropD), 5, 1.0, notHeard);
+        e4.matching += one.matching;
+        e4.blocks += one.blocks;
     }
-    EXPECT_LE(notHeard, 4) << "of " << blocks << " blocks";
+    EXPECT_LE(e4.matching, 4) << "of " << e4.blocks << " blocks";
 }
 
 // A nylon A2 in drop D, its partial 1 clear of every other string's while its partials 2 and 4
@@ -793,17 +796,8 @@ TEST(SoundfontStrum, AStringWithAClearPartialOneIsNotLostToAnotherStringsPeak)
     testing::SoundfontStrummer strummer(CORVALE_FLUIDR3_SOUNDFONT, 24);
     ASSERT_TRUE(strummer.opened());
     const testing::SoundfontStrum strum = strummer.strum(kDropD, {-0.7, 0.5, -12.3, 10.2, -29.0, 24.3}, {}, 306);
-    StrumAnalyzer analyzer(notesHz(kDropD));
-    int notHeard = 0;
-    int blocks = 0;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0)
-            continue;
-        ++blocks;
-        notHeard += !reading.strings[1].present && !reading.strings[1].cannotTell;
-    }
-    EXPECT_LE(notHeard, 3) << "of " << blocks << " blocks";
+    const BlockCount a2 = countBlocks(strum.samples, strum.onsetSeconds, notesHz(kDropD), 1, 1.0, notHeard);
+    EXPECT_LE(a2.matching, 3) << "of " << a2.blocks << " blocks";
 }
 
 struct MutedCase {
