@@ -51,6 +51,14 @@ constexpr int kPlacingPartials = 2;
 // where it is itself.
 constexpr double kHiddenUnresolved = 0.5;
 
+// A played string sounds within this of the loudest string a fifth or less from it: in the recorded
+// strums its partials 1 and 2 lie within 25 dB of that string's, and with the strings struck at
+// velocities anywhere from 40 to 127, within 28 dB in all but 11 of 28,700 blocks; an unplayed
+// string ringing along lies 30 to 40 dB under the level it would have. Against the strings beside
+// it only: a nylon guitar's top strings lie 30 dB and more under its bass strings' partial 2.
+constexpr double kUnderTheStringsBesideDb = -28.0;
+constexpr double kBesideSemitones = 7.0;
+
 // Partial 1 the only partial found that stands in a peak of its own: those above may all be other
 // strings' harmonics that the walk took for this string's (a muted D2 in drop D, its partials 4, 6
 // and 9 on D3's, A2's and E4's), and partial 1 alone tells its level. A played string's, even a weak
@@ -65,33 +73,20 @@ bool OnlyPartialOneOfItsOwn(const StringEvidence& evidence)
                         [](const StringPartial& p) { return p.number > 1 && p.alone; });
 }
 
-// Far under the strongest other peak around it. A string's level is that of partials 1 and 2
-// where partial 2 was found, or where partial 1 was and nothing hides partial 2 (it would have
-// been found: a muted B3 has only a faint partial 1 beside a neighbour's strayed harmonics): a
-// partial above may be another string's, which a recorded string's stray from the law leaves
-// unpredicted. It is judged where the level shows, by partial 1 or 2 found (an octave string's lie
-// in its lower octave's lobes, and only its weak upper partials may be), and in a short window
-// only further down: far down before the strings' levels settle, less far once they have (a
-// window past their entries, or one that started over while they rang: a muted string ringing
-// along 30 to 40 dB down was shown after every settling note's restart).
-bool Faint(const StringEvidence& evidence, double loudest)
+// Far under the strongest other peak around it, judged where the level shows (`StringLevel`), and
+// in a short window only further down: far down before the strings' levels settle, less far once
+// they have (a window past their entries, or one that started over while they rang: a muted string
+// ringing along 30 to 40 dB down was shown after every settling note's restart).
+bool Faint(const StringEvidence& evidence)
 {
     if (OnlyPartialOneOfItsOwn(evidence)
         && evidence.partialOneAmplitude < std::pow(10.0, kOnlyPartialOneDb / 20.0) * evidence.strongestNearby)
         return true;
-    double low = 0.0;
-    bool partialTwo = false;
-    for (const StringPartial& p : evidence.partials) {
-        if (p.number <= 2)
-            low = std::max(low, p.amplitude);
-        partialTwo = partialTwo || p.number == 2;
-    }
-    const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
-    const double level = partialTwo || partialTwoMissing ? low : loudest;
+    const double level = StringLevel(evidence);
     const double under = evidence.longWindow           ? kRingingAlongDb
         : evidence.pastEntries || evidence.startedOver ? kRingingAlongSettledDb
                                                        : kRingingAlongShortDb;
-    return low > 0.0 && level < std::pow(10.0, under / 20.0) * evidence.strongestNearby;
+    return level > 0.0 && level < std::pow(10.0, under / 20.0) * evidence.strongestNearby;
 }
 
 std::ptrdiff_t Alone(const std::vector<StringPartial>& partials)
@@ -251,7 +246,7 @@ StringVerdict JudgeString(const StringEvidence& evidence)
     // Partial 1 lies on another string's, and two or more partials of the string's own were found.
     const bool heardOverHidden = !partialOneMeasured && evidence.partialOneShared && partials.size() >= 2;
 
-    const bool faint = Faint(evidence, loudest);
+    const bool faint = Faint(evidence);
     const bool doubtful = partialOneHolds && PartialOneDoubtful(evidence);
     StringVerdict verdict;
     verdict.partialOneHz = partialOneHolds ? evidence.partialOneHz : FromLowestPartials(evidence);
@@ -278,6 +273,36 @@ bool StandsOnPartialOne(const StringEvidence& evidence, const StringVerdict& ver
     const double under = evidence.longWindow ? kOnlyPartialOneDb : kRingingAlongDb;
     return lowest.number == 1 && lowest.alone
         && lowest.amplitude >= std::pow(10.0, under / 20.0) * evidence.strongestNearby;
+}
+
+double StringLevel(const StringEvidence& evidence)
+{
+    double low = 0.0;
+    double loudest = 0.0;
+    bool partialTwo = false;
+    for (const StringPartial& p : evidence.partials) {
+        if (p.number <= 2)
+            low = std::max(low, p.amplitude);
+        loudest = std::max(loudest, p.amplitude);
+        partialTwo = partialTwo || p.number == 2;
+    }
+    if (low <= 0.0)
+        return 0.0;
+    const bool partialTwoMissing = evidence.partialOneHz > 0.0 && !evidence.partialTwoShared;
+    return partialTwo || partialTwoMissing ? low : loudest;
+}
+
+bool FarUnderTheStringsBeside(std::span<const StringLoudness> strings, std::size_t string)
+{
+    const StringLoudness& self = strings[string];
+    if (self.level <= 0.0)
+        return false;
+    double beside = 0.0;
+    for (std::size_t other = 0; other < strings.size(); ++other)
+        if (other != string && strings[other].sounds
+            && std::abs(12.0 * std::log2(strings[other].targetHz / self.targetHz)) <= kBesideSemitones)
+            beside = std::max(beside, strings[other].level);
+    return self.level < std::pow(10.0, kUnderTheStringsBesideDb / 20.0) * beside;
 }
 
 } // namespace corvale

@@ -5,6 +5,8 @@
 
 #include "StiffString.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace corvale {
@@ -107,5 +109,26 @@ StringVerdict JudgeString(const StringEvidence& evidence);
 // within 26 dB in a short one (as a long window asks of any string's level). Enough to keep a
 // string where the last pass found it when a search from elsewhere finds nothing of it.
 bool StandsOnPartialOne(const StringEvidence& evidence, const StringVerdict& verdict);
+
+// How loud the string sounds, to judge it against the others: partials 1 and 2 where partial 2 was
+// found, or where partial 1 was and nothing hides partial 2 (it would have been found: a muted B3
+// has only a faint partial 1 beside a neighbour's strayed harmonics), else its loudest partial; 0
+// where neither partial 1 nor 2 was found. A partial above may be another string's, which a
+// recorded string's stray from the law leaves unpredicted, and the level shows only by partial 1
+// or 2 (an octave string's lie in its lower octave's lobes, and only its weak upper partials may).
+double StringLevel(const StringEvidence& evidence);
+
+struct StringLoudness {
+    double targetHz = 0.0;
+    double level = 0.0; // `StringLevel`
+    bool sounds = false; // there, and not only ringing along
+};
+
+// Whether `string` sounds more than 28 dB under the loudest other string that sounds a fifth or
+// less from it: an unplayed string ringing along with the strings beside it, though it stands
+// clear enough of the peaks around its own partials (a muted E4 ringing along only 19 dB under the
+// low E's partial 4 beside its partial 1). Where its level does not show, or no string sounds
+// beside it, it is not.
+bool FarUnderTheStringsBeside(std::span<const StringLoudness> strings, std::size_t string);
 
 } // namespace corvale

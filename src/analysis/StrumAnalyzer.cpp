@@ -373,6 +373,7 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.cannotTell = verdict.cannotTell;
     fit.ringingAlong = verdict.ringingAlong;
     fit.doubtful = verdict.doubtful;
+    fit.level = StringLevel(evidence);
     fit.sounding = verdict.present || verdict.cannotTell;
     if (fit.present && onUnreadLowerString(string, evidence.fit, others))
         fit.doubtful = true;
@@ -514,27 +515,41 @@ std::array<StrumAnalyzer::StringFit, StrumAnalyzer::kStrings> StrumAnalyzer::fit
     // improve: a few passes, from the last block's.
     std::array<StringFit, kStrings> fits = m_fits;
     std::array<bool, kStrings> comesAndGoes{};
-    for (int pass = 0; pass < kPasses; ++pass) {
+    bool settled = false;
+    for (int pass = 0; pass < kPasses && !settled; ++pass) {
         std::array<StringFit, kStrings> next;
         for (std::size_t string = 0; string < kStrings; ++string)
             next[string] = fitString(string, fits);
         // Settled once no string comes or goes and none moves by a thousandth of a hertz.
-        bool settled = true;
+        settled = true;
         for (std::size_t string = 0; string < kStrings; ++string) {
             comesAndGoes[string] = next[string].present != fits[string].present;
             settled = settled && !comesAndGoes[string]
                 && std::abs(next[string].partialOneHz - fits[string].partialOneHz) < 1e-3;
         }
         fits = next;
-        if (settled)
-            return fits;
     }
     // A string still there in one pass and not the next takes the peaks in turn with another,
     // each string's collisions changing with the other's presence: it cannot be told.
-    for (std::size_t string = 0; string < kStrings; ++string)
-        if (comesAndGoes[string] && fits[string].present && !fits[string].ringingAlong)
-            fits[string].doubtful = true;
+    if (!settled)
+        for (std::size_t string = 0; string < kStrings; ++string)
+            if (comesAndGoes[string] && fits[string].present && !fits[string].ringingAlong)
+                fits[string].doubtful = true;
+    ringAlongUnderTheOthers(fits);
     return fits;
+}
+
+void StrumAnalyzer::ringAlongUnderTheOthers(std::array<StringFit, kStrings>& fits) const
+{
+    std::array<StringLoudness, kStrings> loudness;
+    for (std::size_t string = 0; string < kStrings; ++string)
+        loudness[string] = {m_targets[string], fits[string].level, fits[string].present && !fits[string].ringingAlong};
+    // Judged against the strings as the passes left them, so that the order does not matter.
+    for (std::size_t string = 0; string < kStrings; ++string)
+        if (loudness[string].sounds && FarUnderTheStringsBeside(loudness, string)) {
+            fits[string].ringingAlong = true;
+            fits[string].doubtful = false;
+        }
 }
 
 StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)

@@ -24,8 +24,9 @@
 //     are iterated, each one's collisions judged from the others' estimates, and a string still
 //     coming and going between the last passes cannot be told (it takes peaks in turn with
 //     another: D2's even partials, a muted D3's in one pass and D2's own in the next);
-//  5. judges from the partials found whether the string sounds, whether it only rings along,
-//     and where its partial 1 lies (`StringPresence`); a string not found there, whose first four
+//  5. judges from the partials found whether the string sounds, whether it only rings along
+//     (far under the peaks around its partials, or under the strings beside it), and where its
+//     partial 1 lies (`StringPresence`); a string not found there, whose first four
 //     partials would all lie on other sounding strings' were it at its note, or where a lower
 //     string's partial 2, 3 or 4 lies within its search, cannot be told from them rather than not
 //     heard (B3 and E4 nearly on a supple low E's harmonics, an octave string as far off its note
@@ -80,6 +81,7 @@ private:
         bool cannotTell = false;
         bool ringingAlong = false; // present for the others' collisions, but not shown
         bool doubtful = false; // present for the others' collisions, but shown as cannot tell
+        double level = 0.0; // `StringLevel`
         // Partials of its own were found, whether it is read or not.
         bool sounding = false;
         bool searched = false; // in this window; not yet, its absence tells nothing
@@ -151,6 +153,8 @@ private:
     // when there is none or it does not hold.
     bool measurePeak(double hz, double reachHz, const std::vector<double>& beside, Partial& partial) const;
     std::array<StringFit, kStrings> fitStrings() const;
+    // The strings that sound far under the strings beside them only ring along.
+    void ringAlongUnderTheOthers(std::array<StringFit, kStrings>& fits) const;
     // What the row shows of the string's fit this block.
     StringReading readingOf(std::size_t string) const;
     // The rows held from before the window started over, where the new window does not yet say.

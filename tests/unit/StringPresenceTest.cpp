@@ -491,6 +491,52 @@ INSTANTIATE_TEST_SUITE_P(
                       StandCase{"TwentyEightDecibelsDownInAShortWindow", {{1, 100.0}, {2, 60.0}}, 28.0, false, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct BesideCase {
+    const char* name;
+    double underDb; // the judged string's level under the other's
+    int semitonesApart;
+    bool otherSounds;
+    bool farUnder;
+};
+
+class UnderTheStringsBeside : public ::testing::TestWithParam<BesideCase> {};
+
+// An unplayed string ringing along lies 30 to 40 dB under the strings beside it, a played one
+// within 25 dB; a string far from it in pitch may be that much louder anyway (a nylon guitar's
+// bass against its top strings), and a string that only rings along itself tells nothing.
+TEST_P(UnderTheStringsBeside, TellsAStringRingingAlong)
+{
+    const BesideCase& c = GetParam();
+    const double judgedHz = 329.63;
+    const std::vector<StringLoudness> strings{
+        {judgedHz / std::exp2(c.semitonesApart / 12.0), 100.0, c.otherSounds},
+        {judgedHz, 100.0 * std::pow(10.0, -c.underDb / 20.0), true},
+        {judgedHz * 2.0, 0.0, false}, // an octave over, not heard
+    };
+    EXPECT_EQ(FarUnderTheStringsBeside(strings, 1), c.farUnder);
+    EXPECT_FALSE(FarUnderTheStringsBeside(strings, 0)) << "the louder string";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presence, UnderTheStringsBeside,
+                         ::testing::Values(BesideCase{"ThirtyDecibelsUnderAFourthDown", 30.0, 5, true, true},
+                                           BesideCase{"TwentyFiveDecibelsUnderAFourthDown", 25.0, 5, true, false},
+                                           BesideCase{"ThirtyDecibelsUnderAFifthDown", 30.0, 7, true, true},
+                                           BesideCase{"FortyDecibelsUnderASixthDown", 40.0, 9, true, false},
+                                           BesideCase{"FortyDecibelsUnderTwoOctavesDown", 40.0, 24, true, false},
+                                           BesideCase{"UnderAStringThatRingsAlong", 40.0, 5, false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A string's level shows by partials 1 and 2; where neither was found, a partial above may be
+// another string's, and the string is not judged by its level.
+TEST(Presence, AStringHeardOnlyByItsUpperPartialsHasNoLevel)
+{
+    StringEvidence evidence;
+    evidence.partials = {{3, 330.0, 5.0}, {4, 440.0, 4.0}};
+    EXPECT_EQ(StringLevel(evidence), 0.0);
+    const std::vector<StringLoudness> strings{{110.0, 0.0, true}, {146.8, 1000.0, true}};
+    EXPECT_FALSE(FarUnderTheStringsBeside(strings, 0));
+}
+
 TEST(Presence, NothingHeardIsNoString)
 {
     StringEvidence evidence;

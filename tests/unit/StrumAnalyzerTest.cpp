@@ -282,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.02},
                       // As those, while the notes settle or their loops jump: the window starts over
                       // where a string's pitch moves, and a short one must tell the muted strings too.
-                      // 2.8 % of their blocks are shown here, over the 2 % goal: a muted E4 ringing
-                      // along as loud beside the strings around it as a recorded strum's softest
-                      // played string.
+                      // Measured: none of their blocks shown; 2.8 % before a string far under the
+                      // strings beside it was taken to ring along (a muted E4 only 19 dB under the low
+                      // E's partial 4 beside its partial 1, 30 dB under the B3 beside it).
                       StrumCase{"RingingAlongWhileTheNotesSettle",
                                 kStandard,
                                 [](testing::StrumPlay& play, std::uint32_t seed) {
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.8,
                                 {1, 1, 1, 1, 1, 1},
                                 0.92,
-                                0.03},
+                                0.02},
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
                       // strings ringing along. The standard strums are held to the goals; the Drop D ones
