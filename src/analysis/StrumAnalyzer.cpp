@@ -8,6 +8,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace corvale {
 
@@ -190,6 +191,7 @@ void StrumAnalyzer::setTargets(const std::array<double, kStrings>& hz)
 {
     m_targets = hz;
     m_fits = {};
+    m_lastRead = false;
     forgetTurn();
 }
 
@@ -202,6 +204,7 @@ void StrumAnalyzer::reset()
     m_onset = -1;
     m_readLength = 0;
     m_fits = {};
+    m_lastRead = false;
     forgetTurn();
 }
 
@@ -556,6 +559,7 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
 {
     StrumReading reading;
     m_readLength = 0;
+    const bool afterARead = std::exchange(m_lastRead, false);
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
@@ -598,7 +602,20 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         m_onset = m_keptEnd - m_skip - m_hop - m_recentLength;
         m_moved = {};
     }
+    // Not while the strings still come in: there each must show as soon as it reads.
+    confirmReadings(afterARead && (steady || m_turned >= 0), reading);
+    m_lastRead = true;
     return reading;
+}
+
+void StrumAnalyzer::confirmReadings(bool afterARead, StrumReading& reading)
+{
+    const StrumReading unconfirmed = reading;
+    if (afterARead)
+        for (std::size_t string = 0; string < kStrings; ++string)
+            if (reading.strings[string].present && !m_unconfirmed.strings[string].present)
+                reading.strings[string] = m_unconfirmed.strings[string];
+    m_unconfirmed = unconfirmed;
 }
 
 StringReading StrumAnalyzer::readingOf(std::size_t string) const

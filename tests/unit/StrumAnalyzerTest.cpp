@@ -405,6 +405,31 @@ TEST(Strum, AMutedStringOnTheOthersHarmonicsIsNotShown)
     EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, 0, 1.0, shown).matching, 5);
 }
 
+// Everything a recording adds, at once: a B3 that could not be told read for a single block 2.4 s
+// after the strum, 7 cents off, between blocks that said "?". Of the 24 such strums, 4 of the 7
+// values that came for one block amid "?" were more than a cent off, of all their values 0.8 %:
+// a string the last block did not read shows once it reads twice running.
+TEST(Strum, NoValueFlashesForOneBlockBetweenBlocksThatCannotTellTheString)
+{
+    constexpr std::uint32_t kSeed = 17;
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kStandard);
+    recordedAtOnce(play, kSeed, -15.0);
+    const testing::Strum strum = testing::seededStrum(kSeed, play);
+    StrumAnalyzer analyzer(play.notesHz);
+    std::vector<StrumReading> readings;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 1.0)
+            readings.push_back(reading);
+    }
+    for (std::size_t i = 1; i + 1 < readings.size(); ++i)
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_FALSE(readings[i - 1].strings[k].cannotTell && readings[i].strings[k].present
+                         && readings[i + 1].strings[k].cannotTell)
+                << "string " << k << ", block " << i;
+}
+
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
 // 10 cents off the low strings' partials, where they are read.
 TEST(Strum, TheReadingsHoldStillWhileTheStringsRing)
