@@ -301,14 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
                       // strings ringing along. The standard strums are held to the goals; the Drop D ones
-                      // to what they read now, over the goal for muted strings shown: one ringing along as
-                      // loud beside the others as a recorded strum's softest played string is shown.
-                      // Measured: 0.48 % and 0.27 % more than 5 cents off (1.32 and 1.10 % before a partial
+                      // read 2.0 % of the muted blocks shown, at the goal, and are held to 2.5 %: a muted
+                      // B3 ringing along 24 to 26 dB under the strings beside it, as loud as a played
+                      // string can be there, is shown.
+                      // Measured: 0.16 % and 0.11 % more than 5 cents off (0.48 and 0.27 % before a row the
+                      // last block did not read waited for a second reading; 1.32 and 1.10 % before a partial
                       // 1 measured beside another string's partial was held against the partials above;
                       // 1.01 and 0.74 % before a string placed by its upper partials in a window that
                       // started over said "?"; 0.53 % in the standard strums before a hidden partial 1
                       // within a recorded string's stray of another string's partial was left unplaced),
-                      // 2.0 % and 2.2 % of the muted blocks shown (6.5 and 6.6 % before a short window past
+                      // 1.6 % and 2.0 % of the muted blocks shown (2.0 and 2.2 % before that second
+                      // reading, 6.5 and 6.6 % before a short window past
                       // the strings' entries judged ringing along by 30 dB, 3.8 and 3.3 % before it did by
                       // 28 dB, 2.5 % in both before that hidden partial 1 was left unplaced). No settle
                       // time: B3 and E4 may say "?" from the start, and the notes settle over 2 s.
