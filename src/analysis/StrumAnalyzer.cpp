@@ -191,7 +191,7 @@ void StrumAnalyzer::setTargets(const std::array<double, kStrings>& hz)
 {
     m_targets = hz;
     m_fits = {};
-    m_lastRead = false;
+    m_readLength = 0; // nothing read yet against these notes
     forgetTurn();
 }
 
@@ -204,7 +204,6 @@ void StrumAnalyzer::reset()
     m_onset = -1;
     m_readLength = 0;
     m_fits = {};
-    m_lastRead = false;
     forgetTurn();
 }
 
@@ -558,8 +557,7 @@ void StrumAnalyzer::ringAlongUnderTheOthers(std::array<StringFit, kStrings>& fit
 StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
 {
     StrumReading reading;
-    m_readLength = 0;
-    const bool afterARead = std::exchange(m_lastRead, false);
+    const bool afterARead = std::exchange(m_readLength, 0) > 0;
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
@@ -604,7 +602,6 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     }
     // Not while the strings still come in: there each must show as soon as it reads.
     confirmReadings(afterARead && (steady || m_turned >= 0), reading);
-    m_lastRead = true;
     return reading;
 }
 

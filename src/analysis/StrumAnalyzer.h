@@ -198,7 +198,6 @@ private:
     StrumReading m_held; // the others' readings from before
     std::array<bool, kStrings> m_holding{}; // shown from m_held
     StrumReading m_unconfirmed; // the last block's rows before `confirmReadings`
-    bool m_lastRead = false; // the last block read the strings
 
     struct CachedPeak {
         bool done = false;

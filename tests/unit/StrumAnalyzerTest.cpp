@@ -122,15 +122,25 @@ struct BlockCount {
     int blocks = 0;
 };
 
+// A strum's readings, block by block, from `fromSeconds` after its onset.
+std::vector<StrumReading> readingsFrom(std::span<const std::int16_t> samples, double onsetSeconds,
+                                       const std::array<double, 6>& targets, double fromSeconds)
+{
+    StrumAnalyzer analyzer(targets);
+    std::vector<StrumReading> readings;
+    for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+        const StrumReading reading = analyzer.analyse(samples.subspan(at, kBlock));
+        if (static_cast<double>(at + kBlock) / 44100.0 >= onsetSeconds + fromSeconds)
+            readings.push_back(reading);
+    }
+    return readings;
+}
+
 BlockCount countBlocks(std::span<const std::int16_t> samples, double onsetSeconds, const std::array<double, 6>& targets,
                        std::size_t k, double fromSeconds, const std::function<bool(const StringReading&)>& counted)
 {
-    StrumAnalyzer analyzer(targets);
     BlockCount count;
-    for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(samples.subspan(at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 < onsetSeconds + fromSeconds)
-            continue;
+    for (const StrumReading& reading : readingsFrom(samples, onsetSeconds, targets, fromSeconds)) {
         ++count.blocks;
         count.matching += counted(reading.strings[k]);
     }
@@ -419,13 +429,7 @@ TEST(Strum, NoValueFlashesForOneBlockBetweenBlocksThatCannotTellTheString)
     play.notesHz = notesHz(kStandard);
     recordedAtOnce(play, kSeed, -15.0);
     const testing::Strum strum = testing::seededStrum(kSeed, play);
-    StrumAnalyzer analyzer(play.notesHz);
-    std::vector<StrumReading> readings;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 >= strum.onsetSeconds + 1.0)
-            readings.push_back(reading);
-    }
+    const std::vector<StrumReading> readings = readingsFrom(strum.samples, strum.onsetSeconds, play.notesHz, 1.0);
     for (std::size_t i = 1; i + 1 < readings.size(); ++i)
         for (std::size_t k = 0; k < 6; ++k)
             EXPECT_FALSE(readings[i - 1].strings[k].cannotTell && readings[i].strings[k].present
