@@ -122,16 +122,22 @@ struct BlockCount {
     int blocks = 0;
 };
 
+struct TimedReading {
+    double seconds; // from the point the readings were asked from to the block's end
+    StrumReading reading;
+};
+
 // A strum's readings, block by block, from `fromSeconds` after its onset.
-std::vector<StrumReading> readingsFrom(std::span<const std::int16_t> samples, double onsetSeconds,
+std::vector<TimedReading> readingsFrom(std::span<const std::int16_t> samples, double onsetSeconds,
                                        const std::array<double, 6>& targets, double fromSeconds)
 {
     StrumAnalyzer analyzer(targets);
-    std::vector<StrumReading> readings;
+    std::vector<TimedReading> readings;
     for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
         const StrumReading reading = analyzer.analyse(samples.subspan(at, kBlock));
-        if (static_cast<double>(at + kBlock) / 44100.0 >= onsetSeconds + fromSeconds)
-            readings.push_back(reading);
+        const double seconds = static_cast<double>(at + kBlock) / 44100.0 - (onsetSeconds + fromSeconds);
+        if (seconds >= 0.0)
+            readings.push_back({seconds, reading});
     }
     return readings;
 }
@@ -140,9 +146,9 @@ BlockCount countBlocks(std::span<const std::int16_t> samples, double onsetSecond
                        std::size_t k, double fromSeconds, const std::function<bool(const StringReading&)>& counted)
 {
     BlockCount count;
-    for (const StrumReading& reading : readingsFrom(samples, onsetSeconds, targets, fromSeconds)) {
+    for (const TimedReading& timed : readingsFrom(samples, onsetSeconds, targets, fromSeconds)) {
         ++count.blocks;
-        count.matching += counted(reading.strings[k]);
+        count.matching += counted(timed.reading.strings[k]);
     }
     return count;
 }
@@ -429,11 +435,11 @@ TEST(Strum, NoValueFlashesForOneBlockBetweenBlocksThatCannotTellTheString)
     play.notesHz = notesHz(kStandard);
     recordedAtOnce(play, kSeed, -15.0);
     const testing::Strum strum = testing::seededStrum(kSeed, play);
-    const std::vector<StrumReading> readings = readingsFrom(strum.samples, strum.onsetSeconds, play.notesHz, 1.0);
+    const std::vector<TimedReading> readings = readingsFrom(strum.samples, strum.onsetSeconds, play.notesHz, 1.0);
     for (std::size_t i = 1; i + 1 < readings.size(); ++i)
         for (std::size_t k = 0; k < 6; ++k)
-            EXPECT_FALSE(readings[i - 1].strings[k].cannotTell && readings[i].strings[k].present
-                         && readings[i + 1].strings[k].cannotTell)
+            EXPECT_FALSE(readings[i - 1].reading.strings[k].cannotTell && readings[i].reading.strings[k].present
+                         && readings[i + 1].reading.strings[k].cannotTell)
                 << "string " << k << ", block " << i;
 }
 
@@ -476,6 +482,33 @@ void PrintTo(const TurnCase& c, std::ostream* out)
 
 class PegTurns : public ::testing::TestWithParam<TurnCase> {};
 
+// A strum of `notes` whose string `string` is turned, 1.5 s in, to its note, and its readings from the turn's end.
+struct TurnedStrum {
+    testing::Strum strum;
+    std::vector<TimedReading> readings;
+};
+TurnedStrum turnedStrum(const std::array<int, 6>& notes, std::size_t string, std::uint32_t seed, const TurnCase& turn)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(notes);
+    play.seconds = 4.5;
+    play.retuned = static_cast<int>(string);
+    play.cents[string] = (seed % 2 ? 1.0 : -1.0) * turn.cents;
+    play.retuneCents = -*play.cents[string];
+    play.retuneSeconds = turn.seconds;
+    TurnedStrum turned{testing::seededStrum(seed, play), {}};
+    // The strings enter within 0.15 s of the strum.
+    const double turnSeconds = 0.15 + play.retuneAtSeconds + play.retuneSeconds;
+    turned.readings = readingsFrom(turned.strum.samples, turned.strum.onsetSeconds, play.notesHz, turnSeconds);
+    return turned;
+}
+
+bool readsWithinACent(const TurnedStrum& turned, const StrumReading& reading, std::size_t string)
+{
+    return reading.strings[string].present
+        && std::abs(centsBetween(reading.strings[string].hz, turned.strum.truthHz[string])) < 1.0;
+}
+
 // A peg turned while the strum rings, 1.5 s in, to bring its string to its note: each of the four lower strings (those
 // with partials of their own, off the others' harmonics) within a cent of its new pitch, and staying so, within a
 // second of the turn's end (0.6 s at the median); the strings not turned still read.
@@ -484,35 +517,17 @@ TEST_P(PegTurns, AreFollowedWithinASecond)
     std::vector<double> follow;
     int othersRead = 0;
     int othersBlocks = 0;
-    for (int string = 0; string < 4; ++string) {
+    for (std::size_t string = 0; string < 4; ++string) {
         for (std::uint32_t seed = 0; seed < 2; ++seed) {
-            testing::StrumPlay play;
-            play.notesHz = notesHz(kStandard);
-            play.seconds = 4.5;
-            play.retuned = string;
-            play.cents[static_cast<std::size_t>(string)] = (seed % 2 ? 1.0 : -1.0) * GetParam().cents;
-            play.retuneCents = -*play.cents[static_cast<std::size_t>(string)];
-            play.retuneSeconds = GetParam().seconds;
-            const testing::Strum strum = testing::seededStrum(seed, play);
-            // The strings enter within 0.15 s of the strum.
-            const double turned = strum.onsetSeconds + 0.15 + play.retuneAtSeconds + play.retuneSeconds;
-            StrumAnalyzer analyzer(play.notesHz);
+            const TurnedStrum turned = turnedStrum(kStandard, string, seed, GetParam());
             double since = -1.0;
-            for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-                const StrumReading reading = analyzer.analyse(std::span(strum.samples.data() + at, kBlock));
-                const double after = static_cast<double>(at + kBlock) / 44100.0 - turned;
-                if (after <= 0.0)
-                    continue;
-                const auto k = static_cast<std::size_t>(string);
-                const bool within = reading.strings[k].present
-                    && std::abs(centsBetween(reading.strings[k].hz, strum.truthHz[k])) < 1.0;
-                since = within ? (since < 0.0 ? after : since) : -1.0;
+            for (const auto& [after, reading] : turned.readings) {
+                since = readsWithinACent(turned, reading, string) ? (since < 0.0 ? after : since) : -1.0;
                 for (std::size_t other = 0; other < 4; ++other) {
-                    if (other == k)
+                    if (other == string)
                         continue;
                     ++othersBlocks;
-                    othersRead += reading.strings[other].present
-                        && std::abs(centsBetween(reading.strings[other].hz, strum.truthHz[other])) < 1.0;
+                    othersRead += readsWithinACent(turned, reading, other);
                 }
             }
             follow.push_back(since < 0.0 ? 1e9 : since);
@@ -522,6 +537,40 @@ TEST_P(PegTurns, AreFollowedWithinASecond)
     std::sort(follow.begin(), follow.end());
     EXPECT_LE(follow[follow.size() / 2], 0.6);
     EXPECT_GE(static_cast<double>(othersRead) / othersBlocks, 0.98) << othersRead << " of " << othersBlocks;
+}
+
+// The strings with no partial clear of a lower string's in the newest 0.3 s, where a turn is seen (B3 and E4 in
+// standard tuning, the octave strings of Drop D and Open G), follow a turn only as the long window lets the old pitch
+// go: within a cent of the new pitch about 1.1 s after the turn's end at the median, where the window can tell the
+// string at all ("?" in between counts neither way), and from 1.2 s after it no value shown more than 2 cents off.
+TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedAsTheWindowLetsTheOldPitchGo)
+{
+    struct Hidden {
+        std::array<int, 6> notes;
+        std::size_t string;
+    };
+    constexpr std::array<Hidden, 7> kHidden{
+        {{kStandard, 4}, {kStandard, 5}, {kDropD, 2}, {kDropD, 5}, {kOpenG, 2}, {kOpenG, 3}, {kOpenG, 5}}};
+    std::vector<double> follow;
+    for (const Hidden& hidden : kHidden) {
+        for (std::uint32_t seed = 0; seed < 2; ++seed) {
+            const TurnedStrum turned = turnedStrum(hidden.notes, hidden.string, seed, GetParam());
+            double since = -1.0;
+            for (const auto& [after, reading] : turned.readings) {
+                const StringReading& row = reading.strings[hidden.string];
+                if (!row.cannotTell)
+                    since = readsWithinACent(turned, reading, hidden.string) ? (since < 0.0 ? after : since) : -1.0;
+                if (after >= 1.2 && row.present) {
+                    EXPECT_LT(std::abs(centsBetween(row.hz, turned.strum.truthHz[hidden.string])), 2.0)
+                        << "string " << hidden.string << " of " << hidden.notes[0] << ", seed " << seed << ", " << after
+                        << " s after the turn";
+                }
+            }
+            follow.push_back(since < 0.0 ? 1e9 : since);
+        }
+    }
+    std::sort(follow.begin(), follow.end());
+    EXPECT_LE(follow[follow.size() / 2], 1.15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strums, PegTurns,
