@@ -81,6 +81,15 @@ constexpr double kTurnNewShare = 0.5;
 // its phase by about the noise over its amplitude, radians a hop. A turn stands this many such
 // wanderings clear (a steel E2's partial 1 18 dB over noise at -50 dBFS wandered 4 to 10 cents).
 constexpr double kTurnOverWander = 3.0;
+// A string that the long window found only ringing along in so many blocks running before it
+// started over for another string rings along until the next strum: judged afresh in the new
+// window, a muted B3 ringing along in Drop D lay 22 to 25 dB under the E4 beside it, where a
+// played string may lie, after 28 dB in the long window, and was shown for a second. Not kept
+// without a window started over: there the long window's own judgement goes on, and kept, the
+// played strings it took for ringing along for a while stayed hidden (on the clean electric
+// guitars, 88 more of their blocks said "-"). After fewer blocks, a nylon string played in a room
+// that the long window had taken for ringing along for a moment stayed hidden.
+constexpr int kAlongBlocks = 6;
 
 // Closer than this in `spectrum`, two partials share a peak.
 double apartIn(const SlidingSpectrum& spectrum)
@@ -212,6 +221,8 @@ void StrumAnalyzer::forgetTurn()
     m_moved = {};
     m_turned = -1;
     m_holding = {};
+    m_alongBlocks = {};
+    m_alongKept = {};
 }
 
 double StrumAnalyzer::apartHz() const
@@ -582,9 +593,10 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
     m_readLength = length + m_hop;
 
     m_fits = fitStrings();
+    const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
+    keepRingingAlong(steady);
     for (std::size_t string = 0; string < kStrings; ++string)
         reading.strings[string] = readingOf(string);
-    const bool steady = static_cast<double>(m_spectrum.length()) >= kSteadySeconds * m_rate;
     if (steady)
         m_turned = -1;
     keepHeld(steady, reading);
@@ -597,12 +609,28 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         // Drop D held at -7.7 cents for a second).
         m_holding.fill(steady);
         m_holding[static_cast<std::size_t>(turned)] = false;
+        for (std::size_t string = 0; string < kStrings; ++string)
+            m_alongKept[string] = m_alongKept[string] || m_alongBlocks[string] >= kAlongBlocks;
+        m_alongKept[static_cast<std::size_t>(turned)] = false;
         m_onset = m_keptEnd - m_skip - m_hop - m_recentLength;
         m_moved = {};
     }
     // Not while the strings still come in: there each must show as soon as it reads.
     confirmReadings(afterARead && (steady || m_turned >= 0), reading);
     return reading;
+}
+
+void StrumAnalyzer::keepRingingAlong(bool steady)
+{
+    for (std::size_t string = 0; string < kStrings; ++string) {
+        StringFit& fit = m_fits[string];
+        // Counted from the window's own judgement, not from what was kept.
+        m_alongBlocks[string] = steady && fit.present && fit.ringingAlong ? m_alongBlocks[string] + 1 : 0;
+        if (m_alongKept[string] && fit.present) {
+            fit.ringingAlong = true;
+            fit.doubtful = false;
+        }
+    }
 }
 
 void StrumAnalyzer::confirmReadings(bool afterARead, StrumReading& reading)

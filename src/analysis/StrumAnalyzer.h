@@ -37,7 +37,9 @@
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings (those
 //     from a window 0.8 s long or more) until the new window reads them, says it cannot tell
-//     them, or, once 0.8 s long itself, finds nothing of them;
+//     them, or, once 0.8 s long itself, finds nothing of them; a string that the long window found
+//     only ringing along for the last 0.6 s still only rings along until the next strum
+//     (the new window's levels need not tell it from a played one);
 //  7. shows a string that the last block did not read only once it reads two blocks running: a
 //     reading that comes for one block amid blocks that cannot tell the string, or do not hear
 //     it, is off more often than the rest, and it flickers.
@@ -162,6 +164,9 @@ private:
     StringReading readingOf(std::size_t string) const;
     // The rows held from before the window started over, where the new window does not yet say.
     void keepHeld(bool steady, StrumReading& reading);
+    // A string that only rang along before the window started over for another string still does,
+    // until the next strum.
+    void keepRingingAlong(bool steady);
     // A string read where the last block, which read the strings too, did not read it keeps the
     // last block's row until it reads twice running.
     void confirmReadings(bool afterARead, StrumReading& reading);
@@ -197,6 +202,8 @@ private:
     int m_turned = -1; // the string followed since the window started over; -1: none
     StrumReading m_held; // the others' readings from before
     std::array<bool, kStrings> m_holding{}; // shown from m_held
+    std::array<int, kStrings> m_alongBlocks{}; // blocks running in which a long window found it only ringing along
+    std::array<bool, kStrings> m_alongKept{}; // ringing along since the window started over
     StrumReading m_unconfirmed; // the last block's rows before `confirmReadings`
 
     struct CachedPeak {

@@ -316,17 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.02},
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
-                      // strings ringing along. The standard strums are held to the goals; the Drop D ones
-                      // read 2.0 % of the muted blocks shown, at the goal, and are held to 2.5 %: a muted
-                      // B3 ringing along 24 to 26 dB under the strings beside it, as loud as a played
-                      // string can be there, is shown.
+                      // strings ringing along. Both are held to the goals.
                       // Measured: 0.16 % and 0.11 % more than 5 cents off (0.48 and 0.27 % before a row the
                       // last block did not read waited for a second reading; 1.32 and 1.10 % before a partial
                       // 1 measured beside another string's partial was held against the partials above;
                       // 1.01 and 0.74 % before a string placed by its upper partials in a window that
                       // started over said "?"; 0.53 % in the standard strums before a hidden partial 1
                       // within a recorded string's stray of another string's partial was left unplaced),
-                      // 1.6 % and 2.0 % of the muted blocks shown (2.0 and 2.2 % before that second
+                      // 1.6 % and 0.4 % of the muted blocks shown (2.0 % in Drop D before a string that
+                      // rang along before the window started over for another was kept ringing along,
+                      // a muted B3 shown for a second; 2.0 and 2.2 % before that second
                       // reading, 6.5 and 6.6 % before a short window past
                       // the strings' entries judged ringing along by 30 dB, 3.8 and 3.3 % before it did by
                       // 28 dB, 2.5 % in both before that hidden partial 1 was left unplaced). No settle
@@ -346,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<double>::infinity(),
                                 {1, 1, 1, 1, 1, 1},
                                 0.96,
-                                0.025,
+                                0.02,
                                 0.003,
                                 24}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -409,21 +408,6 @@ TEST(Strum, AHeldReadingGoesOnceTheNewWindowIsLongAndFindsNothing)
     EXPECT_EQ(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, 5, 2.15, shown).matching, 0);
 }
 
-// Drop D with everything a recording adds: the muted D2 rings along 30 to 40 dB down, its partial 1
-// the only one of its own, its partials 4, 6 and 9 found on D3's, A2's and E4's. It was shown in 18
-// blocks from a second after the strum; those left are where one of its own faint upper partials
-// stands clear.
-TEST(Strum, AMutedStringOnTheOthersHarmonicsIsNotShown)
-{
-    constexpr std::uint32_t kSeed = 28;
-    testing::StrumPlay play;
-    play.notesHz = notesHz(kDropD);
-    recordedAtOnce(play, kSeed, -10.0);
-    ASSERT_TRUE(play.muted[0]);
-    const testing::Strum strum = testing::seededStrum(kSeed, play);
-    EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, 0, 1.0, shown).matching, 5);
-}
-
 // Everything a recording adds, at once: a B3 that could not be told read for a single block 2.4 s
 // after the strum, 7 cents off, between blocks that said "?". Of the 24 such strums, 4 of the 7
 // values that came for one block amid "?" were more than a cent off, of all their values 0.8 %:
@@ -442,6 +426,43 @@ TEST(Strum, NoValueFlashesForOneBlockBetweenBlocksThatCannotTellTheString)
                          && readings[i + 1].reading.strings[k].cannotTell)
                 << "string " << k << ", block " << i;
 }
+
+struct RingingAlongCase {
+    const char* name;
+    std::uint32_t seed;
+    std::size_t string; // muted in that strum
+    int mostShown; // blocks from a second after the strum
+};
+void PrintTo(const RingingAlongCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DropDMutedStrings : public ::testing::TestWithParam<RingingAlongCase> {};
+
+// Drop D with everything a recording adds: a muted string ringing along is not shown.
+TEST_P(DropDMutedStrings, AreNotShown)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kDropD);
+    recordedAtOnce(play, GetParam().seed, -10.0);
+    ASSERT_TRUE(play.muted[GetParam().string]);
+    const testing::Strum strum = testing::seededStrum(GetParam().seed, play);
+    EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, GetParam().string, 1.0, shown).matching,
+              GetParam().mostShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strum, DropDMutedStrings,
+                         ::testing::Values(
+                             // The muted D2 rings along 30 to 40 dB down, its partial 1 the only one of its own, its
+                             // partials 4, 6 and 9 found on D3's, A2's and E4's. It was shown in 18 blocks; those left
+                             // are where one of its own faint upper partials stands clear.
+                             RingingAlongCase{"OnTheOthersHarmonics", 28, 0, 5},
+                             // A muted B3: the long window finds it only ringing along, 28 dB under the E4 beside it;
+                             // when the window starts over for a note that settles, the new window alone would find it
+                             // 22 to 25 dB under, where a played string may lie, and showed it for a second.
+                             RingingAlongCase{"RingingAlongWhenTheWindowStartsOverForAnother", 20, 4, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
 // 10 cents off the low strings' partials, where they are read.
