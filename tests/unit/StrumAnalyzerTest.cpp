@@ -561,9 +561,10 @@ TEST_P(PegTurns, AreFollowedWithinASecond)
 }
 
 // The strings with no partial clear of a lower string's in the newest 0.3 s, where a turn is seen (B3 and E4 in
-// standard tuning, the octave strings of Drop D and Open G), follow a turn only as the long window lets the old pitch
-// go: within a cent of the new pitch about 1.1 s after the turn's end at the median, where the window can tell the
-// string at all ("?" in between counts neither way), and from 1.2 s after it no value shown more than 2 cents off.
+// standard tuning, D3 and E4 in Drop D, D3, G3 and D4 in Open G), follow a turn only as the long window lets the old
+// pitch go: within a cent of the new pitch about a second after the turn's end at the median (0.95 to 1.05 s over 12
+// strums), where the window can tell the string at all ("?" in between counts neither way), and from 1.2 s after it
+// no value shown more than 2 cents off.
 TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedAsTheWindowLetsTheOldPitchGo)
 {
     struct Hidden {
