@@ -33,7 +33,6 @@ constexpr double kSearchCents = 60.0;
 // strongest partial of the strum.
 constexpr double kOverNoise = 8.0;
 constexpr double kUnderStrongestDb = -50.0;
-constexpr int kMostPartials = 16;
 // A string's lowest partials, those it is searched and told apart by.
 constexpr int kFirstPartials = 4;
 // A guitar string's stiffness lies well under this. A fit past it comes of a recorded string's
@@ -61,6 +60,18 @@ struct LowerString {
     int last;
 };
 constexpr std::array<LowerString, 2> kLowerStrings{{{2, 3, 11}, {3, 1, 2}}};
+// A lower string's partial 2, 3 or 4 off the law: a recorded string's partials stray 3 to 8
+// cents, and its fitted stiffness places them a few cents further off, so within this of a
+// string's partial 1 it may be that peak. It is where it leaves its place by the law empty: fitted
+// jointly with the peak, it holds under this share of the weaker of the lower string's partials
+// either side of it, and the peak is no more than so many times as strong as that one (a played
+// string's own partial 1 far over them is its own). A muted E4 was read 45 cents sharp for 0.6 s
+// from an E2's partial 4 that lay 9 cents off the law, which left E2's place by the law at a
+// hundredth of its neighbours'; a played E4 9 cents from an E2's partial 4 on the law left it at
+// 1.7 to 2.4 times their weaker one.
+constexpr double kAstrayCents = 12.0;
+constexpr double kAstrayShare = 0.15;
+constexpr double kAstrayLevel = 3.0;
 // In resolutions of the window, between partial 1 read as measured and another string's partial.
 constexpr double kPartialOneClear = 2.0;
 // Another string's partial this close to partial 1 (in resolutions) may be what was measured.
@@ -390,6 +401,10 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.sounding = verdict.present || verdict.cannotTell;
     if (fit.present && onUnreadLowerString(string, evidence.fit, others))
         fit.doubtful = true;
+    if (fit.present && !fit.ringingAlong && onLowerPartialAstray(string, fit.partialOneHz, others))
+        fit.doubtful = true;
+    for (const Partial& partial : evidence.partials)
+        fit.found[static_cast<std::size_t>(partial.number)] = partial.amplitude;
     if (fit.present && onUntoldSeries(string, evidence, others)) {
         fit.present = false;
         fit.cannotTell = true;
@@ -468,6 +483,32 @@ bool StrumAnalyzer::onUnreadLowerString(std::size_t string, const StiffString& f
             && lowerPartialStands(string, StiffString{fit.partialOneHz / under.times, fit.inharmonicity}, under.times,
                                   under.first, under.last, others);
     });
+}
+
+bool StrumAnalyzer::onLowerPartialAstray(std::size_t string, double partialOneHz,
+                                         const std::array<StringFit, kStrings>& others) const
+{
+    const double reach = 0.75 * m_spectrum.resolutionHz();
+    for (std::size_t j = 0; j < kStrings; ++j) {
+        const StringFit& other = others[j];
+        if (j == string || !other.present || other.partialOneHz <= 0.0 || m_targets[j] >= m_targets[string])
+            continue;
+        for (std::size_t number = 2; number <= static_cast<std::size_t>(kFirstPartials); ++number) {
+            const double lowerHz = other.predict(static_cast<int>(number));
+            const double below = other.found[number - 1];
+            const double above = other.found[number + 1];
+            const double expected = below > 0.0 && above > 0.0 ? std::min(below, above) : std::max(below, above);
+            if (other.found[number] > 0.0 || expected <= 0.0
+                || std::abs(1200.0 * std::log2(partialOneHz / lowerHz)) > kAstrayCents)
+                continue;
+            Partial partial;
+            const std::vector<double> beside{lowerHz};
+            if (measurePeak(partialOneHz, reach, beside, partial) && partial.besideAmplitude < kAstrayShare * expected
+                && partial.amplitude < kAstrayLevel * expected)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool StrumAnalyzer::unreadUnder(std::size_t string, int times, const std::array<StringFit, kStrings>& others) const

@@ -32,7 +32,9 @@
 //     heard (B3 and E4 nearly on a supple low E's harmonics, an octave string as far off its note
 //     as its lower octave), and nor can a string found only on the series of a lower one that
 //     cannot be told itself, nor one whose lower octave or twelfth was not read while that
-//     string's partials which this one does not share stand where they would lie;
+//     string's partials which this one does not share stand where they would lie, nor one whose
+//     partial 1 lies a recorded string's stray from a lower string's partial 2, 3 or 4 whose place
+//     by the law is empty (the peak is that partial off the law);
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings (those
@@ -79,6 +81,7 @@ public:
 
 private:
     using Partial = StringPartial;
+    static constexpr int kMostPartials = 16;
     struct StringFit {
         bool present = false;
         double partialOneHz = 0.0;
@@ -90,6 +93,8 @@ private:
         // Partials of its own were found, whether it is read or not.
         bool sounding = false;
         bool searched = false; // in this window; not yet, its absence tells nothing
+        // The amplitude of each partial its walk found where its fit placed it; 0: not found.
+        std::array<double, kMostPartials + 1> found{};
         // Where the partials lie, for the other strings' many looks at them; from `place()`.
         static constexpr int kPlaced = 64;
         std::array<double, kPlaced + 1> placed{};
@@ -142,6 +147,11 @@ private:
     // not found either, and the D4 stayed untold on it.
     bool onUnreadLowerString(std::size_t string, const StiffString& fit,
                              const std::array<StringFit, kStrings>& others) const;
+    // Partial 1 lies a recorded string's stray from where a lower sounding string's fit places its
+    // partial 2, 3 or 4, and that string has nothing there, where the partials either side of it
+    // stand: the peak may be that partial, off the law.
+    bool onLowerPartialAstray(std::size_t string, double partialOneHz,
+                              const std::array<StringFit, kStrings>& others) const;
     // A string whose note lies near 1/`times` of this one's was searched and not read.
     bool unreadUnder(std::size_t string, int times, const std::array<StringFit, kStrings>& others) const;
     // One of `lower`'s partials `first` to `last` that this string does not share (those not a

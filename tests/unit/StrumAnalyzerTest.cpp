@@ -317,19 +317,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // All that recorded strings and notes bring, at once, 24 strums: partials off the
                       // law, a weak partial 1 on every second string, notes settling, loops jumping, muted
                       // strings ringing along. Both are held to the goals.
-                      // Measured: 0.16 % and 0.11 % more than 5 cents off (0.48 and 0.27 % before a row the
-                      // last block did not read waited for a second reading; 1.32 and 1.10 % before a partial
-                      // 1 measured beside another string's partial was held against the partials above;
-                      // 1.01 and 0.74 % before a string placed by its upper partials in a window that
-                      // started over said "?"; 0.53 % in the standard strums before a hidden partial 1
-                      // within a recorded string's stray of another string's partial was left unplaced),
-                      // 1.6 % and 0.4 % of the muted blocks shown (2.0 % in Drop D before a string that
-                      // rang along before the window started over for another was kept ringing along,
-                      // a muted B3 shown for a second; 2.0 and 2.2 % before that second
-                      // reading, 6.5 and 6.6 % before a short window past
-                      // the strings' entries judged ringing along by 30 dB, 3.8 and 3.3 % before it did by
-                      // 28 dB, 2.5 % in both before that hidden partial 1 was left unplaced). No settle
-                      // time: B3 and E4 may say "?" from the start, and the notes settle over 2 s.
+                      // Measured, standard and Drop D:
+                      // - more than 5 cents off: none and 0.11 %; before a string read on a lower string's partial
+                      //   off the law said "?", 0.16 % in the standard strums; before a row the last block did not
+                      //   read waited for a second reading, 0.48 and 0.27 %; before a partial 1 measured beside
+                      //   another string's partial was held against the partials above, 1.32 and 1.10 %; before a
+                      //   string placed by its upper partials in a window that started over said "?", 1.01 and
+                      //   0.74 %; before a hidden partial 1 within a recorded string's stray of another string's
+                      //   partial was left unplaced, 0.53 % in the standard strums;
+                      // - muted blocks shown: 0.8 and 0.4 %; before that string off the law said "?", 1.6 % in the
+                      //   standard strums; before a string that rang along before the window started over for
+                      //   another was kept ringing along, 2.0 % in Drop D (a muted B3 shown for a second); before
+                      //   that second reading, 2.0 and 2.2 %; before a short window past the strings' entries judged
+                      //   ringing along by 30 dB, 6.5 and 6.6 %; before it did by 28 dB, 3.8 and 3.3 %; before that
+                      //   hidden partial 1 was left unplaced, 2.5 % in both.
+                      // No settle time: B3 and E4 may say "?" from the start, and the notes settle over 2 s.
                       StrumCase{"EverythingARecordingAddsPartialOne15DbWeak",
                                 kStandard,
                                 [](testing::StrumPlay& play, std::uint32_t seed) { recordedAtOnce(play, seed, -15.0); },
@@ -427,42 +429,48 @@ TEST(Strum, NoValueFlashesForOneBlockBetweenBlocksThatCannotTellTheString)
                 << "string " << k << ", block " << i;
 }
 
-struct RingingAlongCase {
+struct MutedAtOnceCase {
     const char* name;
+    std::array<int, 6> notes;
+    double weakDb; // partial 1 on every second string
     std::uint32_t seed;
     std::size_t string; // muted in that strum
     int mostShown; // blocks from a second after the strum
 };
-void PrintTo(const RingingAlongCase& c, std::ostream* out)
+void PrintTo(const MutedAtOnceCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class DropDMutedStrings : public ::testing::TestWithParam<RingingAlongCase> {};
+class MutedStringsAtOnce : public ::testing::TestWithParam<MutedAtOnceCase> {};
 
-// Drop D with everything a recording adds: a muted string ringing along is not shown.
-TEST_P(DropDMutedStrings, AreNotShown)
+// With everything a recording adds: a muted string ringing along is not shown.
+TEST_P(MutedStringsAtOnce, AreNotShown)
 {
+    const MutedAtOnceCase& c = GetParam();
     testing::StrumPlay play;
-    play.notesHz = notesHz(kDropD);
-    recordedAtOnce(play, GetParam().seed, -10.0);
-    ASSERT_TRUE(play.muted[GetParam().string]);
-    const testing::Strum strum = testing::seededStrum(GetParam().seed, play);
-    EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, GetParam().string, 1.0, shown).matching,
-              GetParam().mostShown);
+    play.notesHz = notesHz(c.notes);
+    recordedAtOnce(play, c.seed, c.weakDb);
+    ASSERT_TRUE(play.muted[c.string]);
+    const testing::Strum strum = testing::seededStrum(c.seed, play);
+    EXPECT_LE(countBlocks(strum.samples, strum.onsetSeconds, play.notesHz, c.string, 1.0, shown).matching, c.mostShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strum, DropDMutedStrings,
-                         ::testing::Values(
-                             // The muted D2 rings along 30 to 40 dB down, its partial 1 the only one of its own, its
-                             // partials 4, 6 and 9 found on D3's, A2's and E4's. It was shown in 18 blocks; those left
-                             // are where one of its own faint upper partials stands clear.
-                             RingingAlongCase{"OnTheOthersHarmonics", 28, 0, 5},
-                             // A muted B3: the long window finds it only ringing along, 28 dB under the E4 beside it;
-                             // when the window starts over for a note that settles, the new window alone would find it
-                             // 22 to 25 dB under, where a played string may lie, and showed it for a second.
-                             RingingAlongCase{"RingingAlongWhenTheWindowStartsOverForAnother", 20, 4, 0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Strum, MutedStringsAtOnce,
+    ::testing::Values(
+        // The muted D2 rings along 30 to 40 dB down, its partial 1 the only one of its own, its partials
+        // 4, 6 and 9 found on D3's, A2's and E4's. It was shown in 18 blocks; those left are where one of
+        // its own faint upper partials stands clear.
+        MutedAtOnceCase{"DropDOnTheOthersHarmonics", kDropD, -10.0, 28, 0, 5},
+        // A muted B3: the long window finds it only ringing along, 28 dB under the E4 beside it; when the
+        // window starts over for a note that settles, the new window alone would find it 22 to 25 dB
+        // under, where a played string may lie, and showed it for a second.
+        MutedAtOnceCase{"DropDRingingAlongWhenTheWindowStartsOverForAnother", kDropD, -10.0, 20, 4, 0},
+        // A muted E4 on E2's partial 4, which lies 9 cents off the law, where E2's fit leaves it 3 Hz
+        // away and a window of 1.5 s tells the two places apart: it was shown 45 cents sharp for 0.6 s.
+        MutedAtOnceCase{"StandardOnALowerStringsPartialOffTheLaw", kStandard, -15.0, 1, 5, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A strum that rings on: once read, a string stays read, to a tenth of a cent. B3 and E4 lie 5 to
 // 10 cents off the low strings' partials, where they are read.
