@@ -34,7 +34,7 @@
 //     cannot be told itself, nor one whose lower octave or twelfth was not read while that
 //     string's partials which this one does not share stand where they would lie, nor one whose
 //     partial 1 lies a recorded string's stray from a lower string's partial 2, 3 or 4 whose place
-//     by the law is empty (the peak is that partial off the law);
+//     by the law is empty (the peak may be that partial, off the law);
 //  6. follows a peg turned, or a recorded note's pitch that settles or jumps, while the strings
 //     ring: where a string's partial 1 in the newest 0.3 s lies off its reading for two blocks
 //     running, the window starts over there, and the other strings keep their readings (those
