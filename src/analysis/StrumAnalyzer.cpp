@@ -399,12 +399,12 @@ StrumAnalyzer::StringFit StrumAnalyzer::fitString(std::size_t string,
     fit.doubtful = verdict.doubtful;
     fit.level = StringLevel(evidence);
     fit.sounding = verdict.present || verdict.cannotTell;
+    for (const Partial& partial : evidence.partials)
+        fit.found[static_cast<std::size_t>(partial.number)] = partial.amplitude;
     if (fit.present && onUnreadLowerString(string, evidence.fit, others))
         fit.doubtful = true;
     if (fit.present && !fit.ringingAlong && onLowerPartialAstray(string, fit.partialOneHz, others))
         fit.doubtful = true;
-    for (const Partial& partial : evidence.partials)
-        fit.found[static_cast<std::size_t>(partial.number)] = partial.amplitude;
     if (fit.present && onUntoldSeries(string, evidence, others)) {
         fit.present = false;
         fit.cannotTell = true;

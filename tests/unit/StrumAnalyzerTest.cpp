@@ -2,6 +2,7 @@
 // (detuned at random, harmonics of one string on another's fundamental, muted strings, an
 // up-strum, other tunings) and strums rendered from the default soundfont.
 
+#include "CaseNames.h"
 #include "GuitarTones.h"
 #include "PartialOneTruth.h"
 #include "SoundfontStrum.h"
@@ -27,6 +28,7 @@ namespace {
 
 using testing::centsBetween;
 using testing::equalTemperedHz;
+using testing::PrintTo;
 
 constexpr std::size_t kBlock = 4410;
 
@@ -174,10 +176,6 @@ struct StrumCase {
     double overFive = 0.005; // of the blocks a played string is read more than 5 cents off
     std::uint32_t strums = 8;
 };
-void PrintTo(const StrumCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 // Each string's detune, drawn in turn within +-`most` cents.
 std::array<double, 6> randomCents(std::mt19937& generator, double most)
@@ -437,10 +435,6 @@ struct MutedAtOnceCase {
     std::size_t string; // muted in that strum
     int mostShown; // blocks from a second after the strum
 };
-void PrintTo(const MutedAtOnceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class MutedStringsAtOnce : public ::testing::TestWithParam<MutedAtOnceCase> {};
 
@@ -504,10 +498,6 @@ struct TurnCase {
     double cents; // the string starts this far off, flat on even seeds and sharp on odd ones, and is tuned to its note
     double seconds; // how long the turn takes
 };
-void PrintTo(const TurnCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class PegTurns : public ::testing::TestWithParam<TurnCase> {};
 
@@ -666,10 +656,6 @@ struct LoneCase {
     double inharmonicity; // its stiffness
     const char* rows; // what each row must say: v a value, - not heard, ? cannot be told
 };
-void PrintTo(const LoneCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class LoneStrings : public ::testing::TestWithParam<LoneCase> {};
 
@@ -746,10 +732,6 @@ struct SoundfontCase {
     // White noise added, in dB under full scale; the strums run some 35 dB under it.
     std::optional<double> noiseDbfs = std::nullopt;
 };
-void PrintTo(const SoundfontCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class SoundfontStrums : public ::testing::TestWithParam<SoundfontCase> {};
 
@@ -919,10 +901,6 @@ struct MutedCase {
     std::size_t muted; // the string not played
     double mutedShown; // what it reads now; the goal is 2 %
 };
-void PrintTo(const MutedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class SoundfontMutedStrings : public ::testing::TestWithParam<MutedCase> {};
 
