@@ -92,6 +92,29 @@ constexpr double kTurnNewShare = 0.5;
 // its phase by about the noise over its amplitude, radians a hop. A turn stands this many such
 // wanderings clear (a steel E2's partial 1 18 dB over noise at -50 dBFS wandered 4 to 10 cents).
 constexpr double kTurnOverWander = 3.0;
+// A string with no partial clear in the newest samples is followed where a window this long
+// tells its partial 1 from the others' (a B3 15 cents off its note lies 2 Hz from a low E's
+// partial 3), once the whole window is so many times as long: shorter, the two lag alike. A turn
+// shows as the two windows' partial 1 this far apart, two blocks running and no further from
+// block to block than a peg turns it, not on a peak the whole window held all along (a steel D4
+// 30 cents flat was read 35 cents sharp from another string's), and where another of the
+// string's partials moved the same way by at least this share (partial 1 of a string off the law
+// beats against a partial beside it that the law places a few cents off: a D3 on D2's partial 2
+// swung 2 cents in the shorter window). It is let go once the whole window reads within this of
+// the shorter one; where the shorter one loses the string meanwhile, once the whole window reads
+// within a cent of where the shorter one last put it, stops moving, or after so many blocks. The
+// shorter window looks for partial 1 as far from the whole one's reading as a turn takes it.
+constexpr double kMiddleSeconds = 0.9;
+constexpr double kMiddleOver = 1.5;
+constexpr double kMiddleCents = 1.0;
+constexpr int kMiddleBlocks = 2;
+constexpr double kMiddleStepCents = 8.0;
+constexpr double kMiddleShare = 0.25;
+constexpr double kMiddleCaughtUpCents = 0.2;
+constexpr double kMiddleStillCents = 0.1;
+constexpr int kMiddleLostBlocks = 8;
+constexpr double kMiddleReachCents = 40.0;
+
 // A string that the long window found only ringing along in so many blocks running before it
 // started over for another string rings along until the next strum: judged afresh in the new
 // window, a muted B3 ringing along in Drop D lay 22 to 25 dB under the E4 beside it, where a
@@ -203,6 +226,8 @@ StrumAnalyzer::StrumAnalyzer(const std::array<double, kStrings>& targets, std::i
     , m_spectrum(m_rate, m_hop, m_maxLength, kKeptHz)
     , m_recentLength(std::llround(kRecentSeconds * m_rate))
     , m_recent(m_rate, m_hop, m_recentLength, kKeptHz)
+    , m_middleLength(std::llround(kMiddleSeconds * m_rate))
+    , m_middle(m_rate, m_hop, m_middleLength, kKeptHz)
     , m_targets(targets)
 {
 }
@@ -234,6 +259,7 @@ void StrumAnalyzer::forgetTurn()
     m_holding = {};
     m_alongBlocks = {};
     m_alongKept = {};
+    m_middleFollow = {};
 }
 
 double StrumAnalyzer::apartHz() const
@@ -610,6 +636,8 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
 {
     StrumReading reading;
     const bool afterARead = std::exchange(m_readLength, 0) > 0;
+    for (MiddleFollow& follow : m_middleFollow)
+        follow.shown = false;
     if (m_onsets.feed(block)) {
         m_onset = m_onsets.lastOnset() / m_decimator.factor();
         m_fits = {};
@@ -640,6 +668,7 @@ StrumReading StrumAnalyzer::analyse(std::span<const std::int16_t> block)
         reading.strings[string] = readingOf(string);
     if (steady)
         m_turned = -1;
+    followOnMiddle(steady, reading);
     keepHeld(steady, reading);
     if (const int turned = turnedString(); turned >= 0) {
         // Start over with the newest samples: the older ones hold the string's old pitch.
@@ -682,6 +711,13 @@ void StrumAnalyzer::confirmReadings(bool afterARead, StrumReading& reading)
             if (reading.strings[string].present && !m_unconfirmed.strings[string].present)
                 reading.strings[string] = m_unconfirmed.strings[string];
     m_unconfirmed = unconfirmed;
+}
+
+std::int64_t StrumAnalyzer::readSamples(std::size_t string) const
+{
+    if (m_readLength > 0 && m_middleFollow[string].shown)
+        return (m_middleLength + m_hop) * m_decimator.factor();
+    return m_readLength * m_decimator.factor();
 }
 
 StringReading StrumAnalyzer::readingOf(std::size_t string) const
@@ -727,7 +763,7 @@ bool StrumAnalyzer::movedLately(std::size_t string, bool turning, double apart, 
     for (int number = 1; number <= kTurnPartials && fit.present; ++number) {
         const double hz = fit.predict(number);
         const double reach = CentsOverHz(hz, kTurnReachCents);
-        if (hz >= kKeptHz || !neighbours(hz, apart + reach, string, m_fits).empty())
+        if (!clearLately(string, number, apart))
             continue;
         Partial before;
         Partial recent;
@@ -754,6 +790,106 @@ bool StrumAnalyzer::heldAllAlong(double hz, const Partial& recent) const
     const std::optional<std::size_t> there = StrongestPeakBin(m_spectrum, recent.hz, reach);
     return there && there != own
         && 2.0 * m_spectrum.magnitudes()[*there] / m_spectrum.windowSum() >= kTurnNewShare * recent.amplitude;
+}
+
+bool StrumAnalyzer::clearLately(std::size_t string, int number, double apart) const
+{
+    const double hz = m_fits[string].predict(number);
+    return hz < kKeptHz && neighbours(hz, apart + CentsOverHz(hz, kTurnReachCents), string, m_fits).empty();
+}
+
+bool StrumAnalyzer::measureOnMiddle(std::size_t string, double hz, double weakest, Partial& partial) const
+{
+    const double reach = CentsOverHz(hz, kMiddleReachCents);
+    const std::optional<std::size_t> bin = StrongestPeakBin(m_middle, hz, reach);
+    if (!bin)
+        return false;
+    const std::vector<double> beside = neighbours(hz, apartIn(m_middle) + reach, string, m_fits);
+    const double top = PeakVertexHz(m_middle, *bin);
+    const bool holds = beside.empty() ? MeasureLonePeak(m_middle, top, partial)
+                                      : FitJointly(m_middle, top, hz, reach, beside, partial);
+    return holds && partial.amplitude >= weakest;
+}
+
+bool StrumAnalyzer::movedOnMiddle(std::size_t string, double shiftCents, double weakest) const
+{
+    for (int number = 2; number <= kTurnPartials; ++number) {
+        const double hz = m_fits[string].predict(number);
+        if (hz >= kKeptHz)
+            break;
+        Partial middle;
+        Partial whole;
+        const double reach = std::max(0.75 * m_spectrum.resolutionHz(), 0.004 * hz);
+        if (!measureOnMiddle(string, hz, weakest, middle)
+            || !measurePeak(hz, reach, neighbours(hz, apartHz() + reach, string, m_fits), whole))
+            continue;
+        const double moved = 1200.0 * std::log2(middle.hz / whole.hz);
+        return moved * shiftCents > 0.0 && std::abs(moved) >= kMiddleShare * std::abs(shiftCents);
+    }
+    return true;
+}
+
+void StrumAnalyzer::followOnMiddle(bool steady, StrumReading& reading)
+{
+    // Only strings the newest samples cannot watch for a turn (`movedLately`), and only once
+    // the whole window is long enough to lag the middle one.
+    std::array<bool, kStrings> hidden{};
+    const double apart = apartIn(m_recent);
+    if (steady && static_cast<double>(m_spectrum.length()) >= kMiddleOver * static_cast<double>(m_middleLength))
+        for (std::size_t string = 0; string < kStrings; ++string) {
+            hidden[string] = reading.strings[string].present && m_fits[string].present;
+            for (int number = 1; number <= kTurnPartials && hidden[string]; ++number)
+                hidden[string] = !clearLately(string, number, apart);
+        }
+    if (std::none_of(hidden.begin(), hidden.end(), [](bool h) { return h; })
+        || !m_middle.take(m_kept, m_middleLength)) {
+        m_middleFollow = {};
+        return;
+    }
+    const double weakest = weakestIn(m_middle, kTurnUnderStrongestDb);
+    for (std::size_t string = 0; string < kStrings; ++string) {
+        MiddleFollow& follow = m_middleFollow[string];
+        if (!hidden[string]) {
+            follow = {};
+            continue;
+        }
+        StringReading& row = reading.strings[string];
+        const double whole = row.hz;
+        const double wholeMoved = follow.wholeHz > 0.0 ? std::abs(1200.0 * std::log2(whole / follow.wholeHz)) : 1e9;
+        follow.wholeHz = whole;
+        Partial middle;
+        if (measureOnMiddle(string, whole, weakest, middle)) {
+            const double shift = 1200.0 * std::log2(middle.hz / whole);
+            const bool stepped = follow.offHz > 0.0
+                && std::abs(1200.0 * std::log2(middle.hz / follow.offHz)) > kMiddleStepCents;
+            const bool off = std::abs(shift) > kMiddleCents && !heldAllAlong(whole, middle)
+                && movedOnMiddle(string, shift, weakest);
+            follow.offBlocks = off ? (stepped ? 1 : follow.offBlocks + 1) : 0;
+            follow.offHz = off ? middle.hz : 0.0;
+            if (follow.following && std::abs(shift) < kMiddleCaughtUpCents)
+                follow.following = false;
+            else if (follow.offBlocks >= kMiddleBlocks)
+                follow.following = true;
+            if (follow.following)
+                follow.hz = middle.hz;
+            follow.lostBlocks = 0;
+            follow.shown = follow.following;
+        } else {
+            follow.offBlocks = 0;
+            follow.offHz = 0.0;
+            if (follow.following
+                && (std::abs(1200.0 * std::log2(follow.hz / whole)) < kMiddleCents || wholeMoved < kMiddleStillCents
+                    || ++follow.lostBlocks > kMiddleLostBlocks))
+                follow.following = false;
+        }
+        if (follow.shown) {
+            row.hz = middle.hz;
+            row.cents = 1200.0 * std::log2(row.hz / m_targets[string]);
+        } else if (follow.following) {
+            row = StringReading{};
+            row.cannotTell = true;
+        }
+    }
 }
 
 int StrumAnalyzer::turnedString()

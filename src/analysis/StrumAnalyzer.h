@@ -41,7 +41,12 @@
 //     from a window 0.8 s long or more) until the new window reads them, says it cannot tell
 //     them, or, once 0.8 s long itself, finds nothing of them; a string that the long window found
 //     only ringing along for the last 0.6 s still only rings along until the next strum
-//     (the new window's levels need not tell it from a played one);
+//     (the new window's levels need not tell it from a played one); a string none of whose first
+//     four partials stands clear of the others' in the newest 0.3 s (B3 on a low E's partials 3,
+//     6, 9 and 12) is read instead from the newest 0.9 s while it moves: where that window puts
+//     its partial 1 a cent or more off the whole window's reading for two blocks running, and
+//     another of its partials moved with it, until the whole window catches up; where the 0.9 s
+//     no longer tell it from the others' partials meanwhile, it cannot be told until then;
 //  7. shows a string that the last block did not read only once it reads two blocks running: a
 //     reading that comes for one block amid blocks that cannot tell the string, or do not hear
 //     it, is off more often than the rest, and it flickers.
@@ -75,9 +80,9 @@ public:
     StrumReading analyse(std::span<const std::int16_t> block);
     // The next block does not follow the last one.
     void reset();
-    // How many of the newest input samples the last block's readings were taken over (the
-    // window and the hop before it); 0 where none was.
-    std::int64_t readSamples() const { return m_readLength * m_decimator.factor(); }
+    // How many of the newest input samples the last block's reading of `string` was taken over
+    // (the window and the hop before it); 0 where none was.
+    std::int64_t readSamples(std::size_t string) const;
 
 private:
     using Partial = StringPartial;
@@ -188,6 +193,18 @@ private:
     bool movedLately(std::size_t string, bool turning, double apart, double weakest) const;
     // The newest samples' peak near partial `hz` is another partial's.
     bool heldAllAlong(double hz, const Partial& recent) const;
+    // Partial `number` of the string lies clear of the others' partials even in the newest samples'
+    // window, whose peaks are `apart` wide, as far as a peg turns it.
+    bool clearLately(std::size_t string, int number, double apart) const;
+    // A string with none of its first partials clear in the newest samples, read from the middle
+    // window instead of the whole one while it moves there.
+    void followOnMiddle(bool steady, StrumReading& reading);
+    // The strongest peak of the middle window as far as a peg turns partial `hz` of the string,
+    // alone or fitted jointly with the others' partials beside it; false where it does not hold.
+    bool measureOnMiddle(std::size_t string, double hz, double weakest, Partial& partial) const;
+    // The lowest of the string's partials 2 to 4 that both windows measure moved the way partial
+    // 1 did, `shiftCents`, by a share of it; true where neither window measures any of them.
+    bool movedOnMiddle(std::size_t string, double shiftCents, double weakest) const;
 
     std::int32_t m_sampleRate;
     Decimator m_decimator;
@@ -200,6 +217,8 @@ private:
     SlidingSpectrum m_spectrum;
     std::int64_t m_recentLength; // the newest samples a turned peg is looked for in
     SlidingSpectrum m_recent;
+    std::int64_t m_middleLength; // where a string with no partial clear in those is followed
+    SlidingSpectrum m_middle;
 
     std::array<double, kStrings> m_targets{};
     std::array<StringFit, kStrings> m_fits{};
@@ -215,6 +234,17 @@ private:
     std::array<int, kStrings> m_alongBlocks{}; // blocks running in which a long window found it only ringing along
     std::array<bool, kStrings> m_alongKept{}; // ringing along since the window started over
     StrumReading m_unconfirmed; // the last block's rows before `confirmReadings`
+
+    struct MiddleFollow {
+        bool following = false;
+        bool shown = false; // the row shows the middle window's reading this block
+        double hz = 0.0; // where the middle window last put partial 1 while followed
+        int offBlocks = 0; // blocks running in which the middle window stands off the whole one
+        double offHz = 0.0; // the middle window's partial 1 in the last of those
+        int lostBlocks = 0; // blocks since the middle window last measured the string followed
+        double wholeHz = 0.0; // the whole window's reading in the last block
+    };
+    std::array<MiddleFollow, kStrings> m_middleFollow{};
 
     struct CachedPeak {
         bool done = false;

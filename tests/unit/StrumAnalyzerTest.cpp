@@ -96,7 +96,7 @@ void judge(const StrumTruth& truth, const std::array<double, 6>& targets, Judgem
                 all = false;
                 j.cannotTell += after >= 1.0;
             } else if (played) {
-                const double hz = truth.hz(k, at + kBlock, analyzer.readSamples());
+                const double hz = truth.hz(k, at + kBlock, analyzer.readSamples(k));
                 const double off = string.present ? std::abs(centsBetween(string.hz, hz)) : 1e9;
                 all = all && off < 1.0;
                 if (after >= 1.0) {
@@ -559,11 +559,13 @@ TEST_P(PegTurns, AreFollowedWithinASecond)
 }
 
 // The strings with no partial clear of a lower string's in the newest 0.3 s, where a turn is seen (B3 and E4 in
-// standard tuning, D3 and E4 in Drop D, D3, G3 and D4 in Open G), follow a turn only as the long window lets the old
-// pitch go: within a cent of the new pitch about a second after the turn's end at the median (0.95 to 1.05 s over 12
-// strums), where the window can tell the string at all ("?" in between counts neither way), and from 1.2 s after it
-// no value shown more than 2 cents off.
-TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedAsTheWindowLetsTheOldPitchGo)
+// standard tuning, D3 and E4 in Drop D, D3, G3 and D4 in Open G), are followed in the newest 0.9 s where those tell
+// them from the lower string's partials, and elsewhere as the long window lets the old pitch go: within a cent of
+// the new pitch 0.6 to 0.7 s after the turn's end at the median of these 14 strums (0.9 to 1.1 s on the long window
+// alone), where the window can tell the string at all ("?" in between counts neither way), and from 1.2 s after it
+// no value shown more than 2 cents off. Over 12 strums a string, the median is 0.55 s (B3 in standard, D3 in Drop
+// D) to 1.05 s (D4 in Open G, whose partial 1 lies within the 0.9 s window's resolution of D3's partial 2).
+TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedWhereAShorterWindowTellsThem)
 {
     struct Hidden {
         std::array<int, 6> notes;
@@ -590,7 +592,30 @@ TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedAsTheWindowLetsTheOld
         }
     }
     std::sort(follow.begin(), follow.end());
-    EXPECT_LE(follow[follow.size() / 2], 1.15);
+    EXPECT_LE(follow[follow.size() / 2], 0.85);
+}
+
+// A string off the law whose partial 1 lies 2 Hz from a partial of a lower string that the law places a few cents
+// off beats against it in the shorter window, and swings there by 2 cents either way while it holds still: the
+// shorter window's reading is not taken for a turn unless the string's partial 2, 3 or 4 moved with it. Open G's D3
+// on D2's partial 2, partial 1 20 dB weak.
+TEST(Strum, AStringBeatingAgainstAPartialBesideItIsNotTakenForTurned)
+{
+    testing::StrumPlay play;
+    play.notesHz = notesHz(kOpenG);
+    play.lawless = true;
+    play.weakFundamentalDb = -20.0;
+    const testing::Strum strum = testing::seededStrum(2, play);
+    StrumAnalyzer analyzer(play.notesHz);
+    int read = 0;
+    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
+        const StringReading d3 = analyzer.analyse(std::span(strum.samples.data() + at, kBlock)).strings[2];
+        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0 || !d3.present)
+            continue;
+        ++read;
+        EXPECT_LT(std::abs(centsBetween(d3.hz, strum.truthHz[2])), 0.5) << "at " << at;
+    }
+    EXPECT_GE(read, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strums, PegTurns,
@@ -848,7 +873,7 @@ TEST(SoundfontStrum, AnOctaveStringIsNeverReadFromItsLowerOctavesHarmonics)
                 worst,
                 std::abs(centsBetween(g3.hz,
                                       testing::measuredHzOver(strum.tracks[3], at + kBlock,
-                                                              static_cast<std::size_t>(analyzer.readSamples())))));
+                                                              static_cast<std::size_t>(analyzer.readSamples(3))))));
     }
     EXPECT_LE(worst, 5.0) << "cents, over " << blocks << " blocks";
 }
