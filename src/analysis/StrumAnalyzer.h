@@ -44,9 +44,10 @@
 //     (the new window's levels need not tell it from a played one); a string none of whose first
 //     four partials stands clear of the others' in the newest 0.3 s (B3 on a low E's partials 3,
 //     6, 9 and 12) is read instead from the newest 0.9 s while it moves: where that window puts
-//     its partial 1 a cent or more off the whole window's reading for two blocks running, and
-//     another of its partials moved with it, until the whole window catches up; where the 0.9 s
-//     no longer tell it from the others' partials meanwhile, it cannot be told until then;
+//     its partial 1 more than a cent off the whole window's reading for two blocks running, off a
+//     peak the whole window held all along, and another of its partials moved with it, until the
+//     whole window catches up; where that window no longer tells it from the others' partials
+//     meanwhile, it cannot be told until then;
 //  7. shows a string that the last block did not read only once it reads two blocks running: a
 //     reading that comes for one block amid blocks that cannot tell the string, or do not hear
 //     it, is off more often than the rest, and it flickers.
