@@ -561,10 +561,10 @@ TEST_P(PegTurns, AreFollowedWithinASecond)
 // The strings with no partial clear of a lower string's in the newest 0.3 s, where a turn is seen (B3 and E4 in
 // standard tuning, D3 and E4 in Drop D, D3, G3 and D4 in Open G), are followed in the newest 0.9 s where those tell
 // them from the lower string's partials, and elsewhere as the long window lets the old pitch go: within a cent of
-// the new pitch 0.6 to 0.7 s after the turn's end at the median of these 14 strums (0.9 to 1.1 s on the long window
-// alone), where the window can tell the string at all ("?" in between counts neither way), and from 1.2 s after it
-// no value shown more than 2 cents off. Over 12 strums a string, the median is 0.55 s (B3 in standard, D3 in Drop
-// D) to 1.05 s (D4 in Open G, whose partial 1 lies within the 0.9 s window's resolution of D3's partial 2).
+// the new pitch 0.65 to 0.75 s after the turn's end at the median of these 14 strums (0.95 to 1.05 s on the long
+// window alone), where the window can tell the string at all ("?" in between counts neither way), and from 1.2 s after
+// it no value shown more than 2 cents off. Over 12 strums a string, the median is 0.55 s (B3 in standard, D3 in Drop D)
+// to 1.05 s (D4 in Open G, whose partial 1 lies within the 0.9 s window's resolution of D3's partial 2).
 TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedWhereAShorterWindowTellsThem)
 {
     struct Hidden {
