@@ -374,18 +374,24 @@ TEST(Strum, StringsOffTheLawAreNotReadFromTheirNeighbours)
     EXPECT_LE(j.mutedShare(), 0.05) << j.mutedRead << " of " << j.mutedBlocks << " muted blocks read";
 }
 
-// Open G off the law, partial 1 20 dB weak: a D4 17 cents sharp over a D3 27 cents flat that
-// cannot be told, whose partials 2, 4 and 8 lie where a D4 50 cents flat would have its own. The
-// D4 may say it cannot be told, never read them.
-TEST(Strum, AnOctaveStringIsNotReadFromALowerOctaveThatCannotBeTold)
+// Open G off the law, partial 1 20 dB under partial 2 on the second, fourth and sixth strings.
+testing::Strum lawlessOpenG(std::uint32_t seed)
 {
     testing::StrumPlay play;
     play.notesHz = notesHz(kOpenG);
     play.lawless = true;
     play.weakFundamentalDb = -20.0;
-    const testing::Strum strum = testing::seededStrum(17, play);
+    return testing::seededStrum(seed, play);
+}
+
+// Open G off the law, partial 1 20 dB weak: a D4 17 cents sharp over a D3 27 cents flat that
+// cannot be told, whose partials 2, 4 and 8 lie where a D4 50 cents flat would have its own. The
+// D4 may say it cannot be told, never read them.
+TEST(Strum, AnOctaveStringIsNotReadFromALowerOctaveThatCannotBeTold)
+{
+    const testing::Strum strum = lawlessOpenG(17);
     Judgement j;
-    judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, play.notesHz, j, {0, 0, 0, 0, 0, 1});
+    judge({strum.samples, strum.truthHz, strum.tracks, strum.onsetSeconds}, notesHz(kOpenG), j, {0, 0, 0, 0, 0, 1});
     EXPECT_EQ(j.overFiveCents, 0) << "of " << j.presentBlocks << " blocks read, the worst " << j.worstCents
                                   << " cents off";
 }
@@ -598,22 +604,17 @@ TEST_P(PegTurns, StringsOnALowerStringsHarmonicsAreFollowedWhereAShorterWindowTe
 // A string off the law whose partial 1 lies 2 Hz from a partial of a lower string that the law places a few cents
 // off beats against it in the shorter window, and swings there by 2 cents either way while it holds still: the
 // shorter window's reading is not taken for a turn unless the string's partial 2, 3 or 4 moved with it. Open G's D3
-// on D2's partial 2, partial 1 20 dB weak.
+// on D2's partial 2.
 TEST(Strum, AStringBeatingAgainstAPartialBesideItIsNotTakenForTurned)
 {
-    testing::StrumPlay play;
-    play.notesHz = notesHz(kOpenG);
-    play.lawless = true;
-    play.weakFundamentalDb = -20.0;
-    const testing::Strum strum = testing::seededStrum(2, play);
-    StrumAnalyzer analyzer(play.notesHz);
+    const testing::Strum strum = lawlessOpenG(2);
     int read = 0;
-    for (std::size_t at = 0; at + kBlock <= strum.samples.size(); at += kBlock) {
-        const StringReading d3 = analyzer.analyse(std::span(strum.samples.data() + at, kBlock)).strings[2];
-        if (static_cast<double>(at + kBlock) / 44100.0 < strum.onsetSeconds + 1.0 || !d3.present)
+    for (const auto& [after, reading] : readingsFrom(strum.samples, strum.onsetSeconds, notesHz(kOpenG), 1.0)) {
+        const StringReading& d3 = reading.strings[2];
+        if (!d3.present)
             continue;
         ++read;
-        EXPECT_LT(std::abs(centsBetween(d3.hz, strum.truthHz[2])), 0.5) << "at " << at;
+        EXPECT_LT(std::abs(centsBetween(d3.hz, strum.truthHz[2])), 0.5) << after << " s after the strum's first second";
     }
     EXPECT_GE(read, 15);
 }
